@@ -139,6 +139,14 @@ void Mondo::passo(EsitoColpo& esito) {
     // Motion: slide, roll, spin decay, position.
     for (Palla& b : palle) {
         if (b.inBuca) continue;
+        if (b.v.x == 0 && b.v.y == 0 && b.w.x == 0 && b.w.y == 0 && b.wz == 0) {
+            // A ball at rest: the same bits the full update below would produce.
+            b.v = {0, 0};
+            b.w = {0, 0};
+            b.wz = 0;
+            b.p = b.p + V2{0, 0};
+            continue;
+        }
         V2 u{b.v.x - R * b.w.y, b.v.y + R * b.w.x};
         double ul = u.len();
         if (ul > 0.006867000000000001) {
@@ -165,11 +173,24 @@ void Mondo::passo(EsitoColpo& esito) {
         b.p = b.p + b.v * 0.001;
     }
 
-    // Ball against ball.
+    // Ball against ball. The pair test reads a packed copy of the positions, kept in
+    // step with every correction, so the common case of distant balls stays cheap.
+    constexpr size_t maxPacchetto = 32;
+    double px[maxPacchetto], py[maxPacchetto];
+    const bool pacchetto = n <= maxPacchetto;
+    if (pacchetto)
+        for (size_t k = 0; k < n; ++k) {
+            px[k] = palle[k].inBuca ? 1e9 : palle[k].p.x;
+            py[k] = palle[k].p.y;
+        }
     for (size_t i = 0; i < n; ++i) {
         Palla& a = palle[i];
         if (a.inBuca) continue;
         for (size_t j = i + 1; j < n; ++j) {
+            if (pacchetto) {
+                double dx = px[j] - px[i], dy = py[j] - py[i];
+                if (!(dx * dx + dy * dy < 0.0032661225)) continue;
+            }
             Palla& b = palle[j];
             if (b.inBuca) continue;
             V2 d = b.p - a.p;
@@ -180,6 +201,12 @@ void Mondo::passo(EsitoColpo& esito) {
             double c = (0.05715 - dl) / 2;
             a.p = a.p - nn * c;
             b.p = b.p + nn * c;
+            if (pacchetto) {
+                px[i] = a.p.x;
+                py[i] = a.p.y;
+                px[j] = b.p.x;
+                py[j] = b.p.y;
+            }
             double vn = (a.v - b.v).dot(nn);
             if (vn <= 0) continue;
             double J = vn * 1.94 * 0.5;
