@@ -1,5 +1,6 @@
 #include "Aiuto.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -25,6 +26,24 @@ Data locale(int anno, int mese, int giorno, int ora, int minuto, int secondo) {
     tm.tm_isdst = -1;
     tzset();
     return Data::daUnix(static_cast<double>(mktime(&tm)));
+}
+
+Generatore conProssimo(uint64_t y) {
+    // Undo s ^= s << 17, then s ^= s >> 7, then s ^= s << 13.
+    uint64_t x = y;
+    for (int k = 17; k < 64; k += 17) x = y ^ (x << 17);
+    y = x;
+    for (int k = 7; k < 64; k += 7) x = y ^ (x >> 7);
+    y = x;
+    for (int k = 13; k < 64; k += 13) x = y ^ (x << 13);
+    Generatore g(1);
+    g.s = x;
+    return g;
+}
+
+Generatore conUniforme(double u) {
+    const uint64_t m = static_cast<uint64_t>(std::ceil(u * 0x1.0p53));
+    return conProssimo(m << 11);
 }
 
 Fuso::Fuso(const char* tz) {

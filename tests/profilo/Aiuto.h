@@ -17,6 +17,11 @@ struct Fuso {
     ~Fuso();
 };
 
+/// A generator whose next `prossimo()` returns exactly `valore` (the xorshift step undone).
+Generatore conProssimo(uint64_t valore);
+/// A generator whose next `uniforme()` is the smallest draw not below `u`.
+Generatore conUniforme(double u);
+
 /// A profile with exactly this much experience.
 inline Profilo conEsperienza(int64_t e) {
     Profilo p;
