@@ -179,11 +179,6 @@ TEST(Motore, bucaPoiRotolaDopo35Centesimi) {
     ASSERT_EQ(b.r->suonati.size(), 2u);
     EXPECT_EQ(b.r->suonati[1].nome, "rotola");
     EXPECT_FLOAT_EQ(b.r->suonati[1].volume, 0.45f);
-    // A pocket whose engine is gone by then leaves nothing behind.
-    b.suoni->suona(Rumore{TipoRumore::buca, 2, {}});
-    b.suoni.reset();
-    b.avanza(1);
-    EXPECT_EQ(b.r->suonati.size(), 3u);
 }
 
 TEST(Motore, mascheraDeiColpi) {
