@@ -62,9 +62,9 @@ EventoSpeciale::Attivo EventoSpeciale::attivo(Data t) {
     // A moment far outside any real clock still yields a period, never an overflow.
     const int64_t p = numeri::intero(std::floor((t.unix() - origine) / durata), numeri::limitePeriodi);
     int64_t e = ((p % n) + n) % n;
-    if (forzato) {
+    if (!forzato.empty()) {
         for (int64_t i = 0; i < n; ++i)
-            if (g[static_cast<size_t>(i)].id == *forzato) {
+            if (g[static_cast<size_t>(i)].id == forzato) {
                 e = i;
                 break;
             }

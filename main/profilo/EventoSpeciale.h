@@ -33,8 +33,9 @@ struct EventoSpeciale {
     static constexpr double durata = 172800.0;
     /// Start of period 0, seconds since 1970 (00:00 of 5 January 2026, Central European Time).
     static constexpr double origine = 1767567600.0;
-    /// An event id shown instead of the scheduled one (set once by the self-test).
-    static inline std::optional<std::string> forzato;
+    /// An event id shown instead of the scheduled one (set once by the self-test);
+    /// empty when none.
+    static inline std::string forzato;
 
     static const std::vector<EventoSpeciale>& giro();
     static Attivo attivo(Data t);
