@@ -324,7 +324,7 @@ std::optional<Profilo> leggiOggetto(const J& o, std::string* errore) {
     CAMPO(giorniDiFila, i);
     CAMPO(suoni, b);
     CAMPO(musica, b);
-    p.brano = 0;  // a save without a track choice predates it: the first track
+    p.brano = 0;  // a missing or null track choice reads as the first track, not a new profile's
     CAMPO(brano, i);
     CAMPO(brusio, b);
     CAMPO(diamanti, i);
