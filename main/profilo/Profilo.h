@@ -195,7 +195,9 @@ struct Profilo {
     int64_t trofeiDaRitirare() const;
     std::optional<Premio> ritiraTrofeo(std::string_view id);
     int64_t saleConquistate() const;
+    /// Road levels that can be claimed now, ascending, at most `massimoStradaDaRitirare`.
     std::vector<int64_t> premiStradaDaRitirare() const;
+    static constexpr size_t massimoStradaDaRitirare = 10000;
     std::optional<Premio> ritiraStrada(int64_t livello);
 
     // ---- Tournaments ----

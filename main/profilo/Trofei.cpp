@@ -59,10 +59,15 @@ std::optional<Premio> Profilo::ritiraTrofeo(std::string_view id) {
 }
 
 std::vector<int64_t> Profilo::premiStradaDaRitirare() const {
+    // A saved experience can be absurd (a level near a billion): the list stops at
+    // `massimoStradaDaRitirare` levels so it can never exhaust memory; every level
+    // can still be claimed.
+    std::vector<int64_t> ritirati = premiRitirati;
+    std::sort(ritirati.begin(), ritirati.end());
     std::vector<int64_t> livelli;
     const int64_t l = livelloGiocatore();
-    for (int64_t i = 2; i <= l; ++i)
-        if (std::find(premiRitirati.begin(), premiRitirati.end(), i) == premiRitirati.end()) livelli.push_back(i);
+    for (int64_t i = 2; i <= l && livelli.size() < massimoStradaDaRitirare; ++i)
+        if (!std::binary_search(ritirati.begin(), ritirati.end(), i)) livelli.push_back(i);
     return livelli;
 }
 

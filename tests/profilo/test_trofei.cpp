@@ -1,6 +1,8 @@
 // Trophy grades and claims, and the prize road.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Aiuto.h"
 
 namespace {
@@ -117,4 +119,15 @@ TEST(Strada, LivelliDaRitirareERitiri) {
     p.stecche.push_back("apprendista");
     EXPECT_EQ(p.ritiraStrada(3), Premio::stecca("apprendista"));
     EXPECT_EQ(p.monete, 1000 + 100);
+}
+
+TEST(Strada, EsperienzaAssurdaNonEsaurisceLaMemoria) {
+    // A saved profile with the largest experience reaches a level near a billion.
+    Profilo p = aiuto::conEsperienza(std::numeric_limits<int64_t>::max());
+    p.premiRitirati = {2, 4};
+    const auto livelli = p.premiStradaDaRitirare();
+    ASSERT_EQ(livelli.size(), Profilo::massimoStradaDaRitirare);
+    EXPECT_EQ(livelli[0], 3);
+    EXPECT_EQ(livelli[1], 5);
+    EXPECT_EQ(p.ritiraStrada(p.livelloGiocatore()), Premio::scrigno(TipoScrigno::oro));
 }
