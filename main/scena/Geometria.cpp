@@ -1,0 +1,41 @@
+#include "Geometria.h"
+
+Geometria::Geometria(QObject* proprietario) : QQuick3DGeometry() { setParent(proprietario); }
+
+Geometria::Geometria(const Maglia& m, QObject* proprietario) : Geometria(proprietario) { imposta(m); }
+
+void Geometria::imposta(const Maglia& m) {
+    clear();
+    QByteArray vertici(reinterpret_cast<const char*>(m.vertici.data()), qsizetype(m.vertici.size() * sizeof(Vertice)));
+    QByteArray indici(reinterpret_cast<const char*>(m.indici.data()), qsizetype(m.indici.size() * sizeof(uint32_t)));
+    setVertexData(vertici);
+    setIndexData(indici);
+    setStride(sizeof(Vertice));
+    setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
+    addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
+    addAttribute(QQuick3DGeometry::Attribute::NormalSemantic, 3 * sizeof(float), QQuick3DGeometry::Attribute::F32Type);
+    addAttribute(QQuick3DGeometry::Attribute::TexCoord0Semantic, 6 * sizeof(float), QQuick3DGeometry::Attribute::F32Type);
+    addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
+    const auto [lo, hi] = m.estremi();
+    setBounds(lo, hi);
+    m_triangoli = int(m.indici.size() / 3);
+    update();
+}
+
+TextureDisegnata::TextureDisegnata(const QImage& immagine, QObject* proprietario) : QQuick3DTextureData() {
+    setParent(proprietario);
+    // Quick 3D samples the first row of the data at v = 0, the bottom of the picture:
+    // hand it the rows bottom first so a picture drawn y-up lands upright.
+    const QImage img = immagine.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored(false, true);
+    m_dim = img.size();
+    setSize(img.size());
+    setFormat(QQuick3DTextureData::RGBA8);
+    bool trasparente = false;
+    for (int y = 0; y < img.height() && !trasparente; ++y) {
+        const uchar* riga = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            if (riga[4 * x + 3] != 255) { trasparente = true; break; }
+    }
+    setHasTransparency(trasparente);
+    setTextureData(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+}

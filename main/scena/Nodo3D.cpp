@@ -1,0 +1,32 @@
+#include "Nodo3D.h"
+
+void Nodo3D::setPosizione(QVector3D p) {
+    if (p == m_pos) return;
+    m_pos = p;
+    emit posizioneChanged();
+}
+void Nodo3D::setRotazione(QQuaternion q) {
+    if (q == m_rot) return;
+    m_rot = q;
+    emit rotazioneChanged();
+}
+void Nodo3D::setScala(QVector3D s) {
+    if (s == m_scala) return;
+    m_scala = s;
+    emit scalaChanged();
+}
+void Nodo3D::setOpacita(double o) {
+    if (o == m_opacita) return;
+    m_opacita = o;
+    emit opacitaChanged();
+}
+void Nodo3D::setVisibile(bool v) {
+    if (v == m_visibile) return;
+    m_visibile = v;
+    emit visibileChanged();
+}
+void Nodo3D::setColore(const QColor& c) {
+    if (c == m_colore) return;
+    m_colore = c;
+    emit coloreChanged();
+}

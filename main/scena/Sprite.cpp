@@ -1,0 +1,35 @@
+#include "Sprite.h"
+
+#include <QQuaternion>
+#include <cmath>
+
+IstanzeSprite::IstanzeSprite(QObject* proprietario) : QQuick3DInstancing() {
+    setParent(proprietario);
+    setHasTransparency(true);
+}
+
+void IstanzeSprite::ricostruisci(const std::vector<std::unique_ptr<Ancora>>& ancore, FiguraSprite figura) {
+    QByteArray dati;
+    int n = 0;
+    for (const auto& a : ancore) {
+        if (a->via) continue;
+        for (const auto& s : a->sprite) {
+            if (s->figura != figura || s->opacita <= 0.001f || s->scala <= 0) continue;
+            const float lato = s->lato * s->scala;
+            const auto voce = calculateTableEntry(a->pos + s->pos, QVector3D(lato, 1, lato),
+                                                  QVector3D(0, float(s->giro * 180 / M_PI), 0), QColor(Qt::white),
+                                                  QVector4D(s->tinta, std::min(s->opacita, 1.0f)));
+            dati.append(reinterpret_cast<const char*>(&voce), sizeof(voce));
+            ++n;
+        }
+    }
+    if (n == 0 && m_quante == 0) return;
+    m_dati = dati;
+    m_quante = n;
+    markDirty();
+}
+
+QByteArray IstanzeSprite::getInstanceBuffer(int* instanceCount) {
+    if (instanceCount) *instanceCount = m_quante;
+    return m_dati;
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick3D
+import Brontavia.Scena
+
+// The table scene drawn with Qt Quick 3D. Give it the scene object; it frames the match
+// camera to its own size and advances the scene's action clock every frame.
+Item {
+    id: radice
+    required property ScenaTavolo scena
+    /// Advances the scene's actions (effects, pocket drops, celebrations) each frame.
+    property bool orologio: true
+    /// Frames the match camera to this view's size (posizionaCamera).
+    property bool inquadra: true
+    readonly property alias vista: vista
+
+    /// The view point (x, y in pixels; z the depth) of a scene point.
+    function proietta(punto) { return vista.mapFrom3DScene(punto) }
+
+    function inquadraCamera() {
+        if (inquadra && width > 0 && height > 0) scena.posizionaCamera(width, height)
+    }
+    onWidthChanged: inquadraCamera()
+    onHeightChanged: inquadraCamera()
+    Component.onCompleted: inquadraCamera()
+
+    FrameAnimation {
+        running: radice.orologio && radice.visible
+        onTriggered: radice.scena.avanza(frameTime)
+    }
+
+    component Sprite: Model {
+        id: sp
+        property TextureDisegnata figura
+        property bool additivo: true
+        geometry: radice.scena.geoSprite
+        castsShadows: false
+        receivesShadows: false
+        materials: CustomMaterial {
+            shadingMode: CustomMaterial.Unshaded
+            sourceBlend: CustomMaterial.One
+            destinationBlend: sp.additivo ? CustomMaterial.One : CustomMaterial.OneMinusSrcAlpha
+            depthDrawMode: Material.NeverDepthDraw
+            cullMode: Material.NoCulling
+            property real copre: sp.additivo ? 0.0 : 1.0
+            property TextureInput figura: TextureInput {
+                texture: Texture { textureData: sp.figura; generateMipmaps: true; mipFilter: Texture.Linear }
+            }
+            vertexShader: "sprite.vert"
+            fragmentShader: "sprite.frag"
+        }
+    }
+
+    component Guida: Model {
+        required property Nodo3D nodo
+        property real trasparenza: 0.92
+        property color tinta: "white"
+        geometry: radice.scena.geoLinea
+        position: nodo.posizione
+        rotation: nodo.rotazione
+        scale: nodo.scala
+        visible: nodo.visibile
+        castsShadows: false
+        receivesShadows: false
+        materials: PrincipledMaterial {
+            lighting: PrincipledMaterial.NoLighting
+            baseColor: tinta
+            opacity: trasparenza
+            depthDrawMode: Material.NeverDepthDraw
+        }
+    }
+
+    View3D {
+        id: vista
+        anchors.fill: parent
+        camera: camera
+        renderMode: View3D.Offscreen
+
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Color
+            clearColor: "black"
+            lightProbe: Texture { textureData: radice.scena.texAmbiente }
+            probeExposure: 0.7 * radice.scena.intensitaAmbiente
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.Medium
+            tonemapMode: SceneEnvironment.TonemapModeLinear
+        }
+
+        PerspectiveCamera {
+            id: camera
+            position: radice.scena.camera.posizione
+            rotation: radice.scena.camera.rotazione
+            fieldOfView: radice.scena.campoVisivo
+            fieldOfViewOrientation: PerspectiveCamera.Vertical
+            clipNear: 0.05
+            clipFar: 60
+        }
+
+        SpotLight {
+            position: radice.scena.spot.posizione
+            rotation: radice.scena.spot.rotazione
+            color: radice.scena.coloreSpot
+            ambientColor: radice.scena.luceAmbiente
+            brightness: 1.6 * radice.scena.luceSpot
+            coneAngle: radice.scena.conoSpot
+            innerConeAngle: radice.scena.conoInternoSpot
+            constantFade: 1
+            linearFade: 0
+            quadraticFade: 0
+            castsShadow: true
+            shadowMapQuality: Light.ShadowMapQualityHigh
+            shadowMapFar: 6
+            shadowBias: 0.0015
+            shadowFactor: 62
+            shadowFilter: 5
+        }
+
+        Repeater3D {
+            model: radice.scena.pezzi
+            delegate: Model {
+                required property PezzoTavolo modelData
+                geometry: modelData.geometria
+                castsShadows: modelData.proiettaOmbra
+                receivesShadows: true
+                materials: MaterialeTavolo { m: modelData.materiale }
+            }
+        }
+
+        Repeater3D {
+            model: radice.scena.ombre
+            delegate: Model {
+                required property Nodo3D modelData
+                geometry: radice.scena.geoOmbra
+                position: modelData.posizione
+                visible: modelData.visibile
+                castsShadows: false
+                receivesShadows: false
+                materials: PrincipledMaterial {
+                    lighting: PrincipledMaterial.NoLighting
+                    baseColorMap: Texture { textureData: radice.scena.texOmbra }
+                    alphaMode: PrincipledMaterial.Blend
+                    depthDrawMode: Material.NeverDepthDraw
+                }
+            }
+        }
+
+        Repeater3D {
+            model: radice.scena.palle
+            delegate: Model {
+                required property NodoPalla modelData
+                geometry: radice.scena.geoSfera
+                position: modelData.posizione
+                rotation: modelData.rotazione
+                opacity: modelData.opacita
+                visible: modelData.visibile && modelData.opacita > 0.001
+                castsShadows: true
+                receivesShadows: true
+                materials: PrincipledMaterial {
+                    baseColorMap: Texture {
+                        textureData: modelData.texture
+                        generateMipmaps: true
+                        mipFilter: Texture.Linear
+                    }
+                    roughness: 0.18
+                    metalness: 0
+                    clearcoatAmount: 1
+                    clearcoatRoughnessAmount: 0.02
+                }
+            }
+        }
+
+        Node {
+            visible: radice.scena.guida.visibile
+            Guida { nodo: radice.scena.lineaBianca }
+            Guida { nodo: radice.scena.lineaPalla; trasparenza: 0.62 }
+            Guida { nodo: radice.scena.lineaDeviazione; trasparenza: 0.62 }
+            Guida {
+                nodo: radice.scena.fantasma
+                geometry: radice.scena.geoFantasma
+            }
+            Guida {
+                nodo: radice.scena.anelloBuca
+                geometry: radice.scena.geoAnelloBuca
+                tinta: Qt.rgba(1, 0.8, 0.2, 1)
+                trasparenza: 0.9
+            }
+        }
+
+        Guida {
+            nodo: radice.scena.manoBianca
+            geometry: radice.scena.geoMano
+            tinta: Qt.rgba(nodo.colore.r, nodo.colore.g, nodo.colore.b, 1)
+            trasparenza: nodo.colore.a
+        }
+
+        Node {
+            position: radice.scena.stecca.posizione
+            rotation: radice.scena.stecca.rotazione
+            scale: radice.scena.stecca.scala
+            opacity: radice.scena.stecca.opacita
+            visible: radice.scena.stecca.visibile
+            Repeater3D {
+                model: radice.scena.pezziStecca
+                delegate: Model {
+                    required property PezzoTavolo modelData
+                    geometry: modelData.geometria
+                    castsShadows: true
+                    receivesShadows: true
+                    materials: MaterialeTavolo { m: modelData.materiale }
+                }
+            }
+        }
+
+        Sprite { instancing: radice.scena.spriteLuce; figura: radice.scena.texLuce }
+        Sprite { instancing: radice.scena.spriteOnda; figura: radice.scena.texOnda }
+        Sprite { instancing: radice.scena.spriteStellina; figura: radice.scena.texStellina }
+        Sprite { instancing: radice.scena.spriteSbuffo; figura: radice.scena.texSbuffo; additivo: false }
+    }
+}

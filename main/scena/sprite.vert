@@ -1,0 +1,9 @@
+VARYING vec4 vTinta;
+VARYING vec2 vUV;
+
+void MAIN()
+{
+    vTinta = INSTANCE_DATA;
+    vUV = UV0;
+    POSITION = INSTANCE_MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+}
