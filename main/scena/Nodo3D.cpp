@@ -1,5 +1,13 @@
 #include "Nodo3D.h"
 
+#include "Geometria.h"
+
+NodoPalla::NodoPalla(int numero, const QImage& figura, const Maglia& maglia, QObject* proprietario)
+    : Nodo3D(proprietario),
+      m_numero(numero),
+      m_texture(new TextureDisegnata(figura, this)),
+      m_geometria(new Geometria(maglia, this)) {}
+
 void Nodo3D::setPosizione(QVector3D p) {
     if (p == m_pos) return;
     m_pos = p;

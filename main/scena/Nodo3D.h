@@ -9,6 +9,9 @@
 
 #include "Azioni.h"
 
+class QImage;
+struct Maglia;
+
 class TextureDisegnata;
 
 class Nodo3D : public QObject, public Bersaglio {
@@ -63,20 +66,25 @@ private:
     QColor m_colore = Qt::white;
 };
 
-/// A ball: a node with its number and its drawn texture.
+class Geometria;
+
+/// A ball or a ball's shadow: a node with its own mesh and drawn texture. Each node owns
+/// them: Qt Quick 3D 6.4 loses a mesh or texture shared with a model that is destroyed.
 class NodoPalla : public Nodo3D {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table scene")
     Q_PROPERTY(int numero READ numero CONSTANT)
     Q_PROPERTY(TextureDisegnata* texture READ texture CONSTANT)
+    Q_PROPERTY(Geometria* geometria READ geometria CONSTANT)
 public:
-    NodoPalla(int numero, TextureDisegnata* t, QObject* proprietario)
-        : Nodo3D(proprietario), m_numero(numero), m_texture(t) {}
+    NodoPalla(int numero, const QImage& figura, const Maglia& maglia, QObject* proprietario);
     int numero() const { return m_numero; }
     TextureDisegnata* texture() const { return m_texture; }
+    Geometria* geometria() const { return m_geometria; }
 
 private:
     int m_numero;
     TextureDisegnata* m_texture;
+    Geometria* m_geometria;
 };

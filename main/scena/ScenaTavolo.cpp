@@ -211,8 +211,10 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_stecca = new Nodo3D(this);
     m_spot = new Nodo3D(this);
 
-    m_geoSfera = new Geometria(Maglie::sfera(m_R, 72), this);
-    m_geoOmbra = new Geometria(Maglie::piano(3.4 * m_R, 3.4 * m_R), this);
+    m_sfera = Maglie::sfera(m_R, 72);
+    m_pianoOmbra = Maglie::piano(3.4 * m_R, 3.4 * m_R);
+    m_geoSfera = new Geometria(m_sfera, this);
+    m_geoOmbra = new Geometria(m_pianoOmbra, this);
     m_geoLinea = new Geometria(Maglie::striscia(0.004), this);
     m_geoFantasma = new Geometria(Maglie::anello(m_R - 0.0034, m_R, 64), this);
     m_geoAnelloBuca = new Geometria(Maglie::anello(0.07, 0.078, 48), this);
@@ -307,12 +309,10 @@ V2 ScenaTavolo::centroBuca(const Buca& b) {
     return {0, std::copysign(my + 0.035, b.centro.y)};
 }
 
-TextureDisegnata* ScenaTavolo::texturePalla(int numero) {
-    auto it = m_texPalle.find(numero);
-    if (it != m_texPalle.end()) return it->second;
-    auto* t = new TextureDisegnata(Disegni::palla(numero), this);
-    m_texPalle[numero] = t;
-    return t;
+const QImage& ScenaTavolo::immaginePalla(int numero) {
+    auto it = m_immaginiPalle.find(numero);
+    if (it == m_immaginiPalle.end()) it = m_immaginiPalle.emplace(numero, Disegni::palla(numero)).first;
+    return it->second;
 }
 
 QList<QObject*> ScenaTavolo::palle() const {
@@ -355,9 +355,9 @@ void ScenaTavolo::preparaPalle(const Mondo& mondo) {
     m_inBucaMostrate.clear();
     SistemaCasuale casuale(5);
     for (const Palla& b : mondo.palle) {
-        auto* nodo = new NodoPalla(b.numero, texturePalla(b.numero), this);
+        auto* nodo = new NodoPalla(b.numero, immaginePalla(b.numero), m_sfera, this);
         m_nodiPalle[b.numero] = nodo;
-        auto* ombra = new Nodo3D(this);
+        auto* ombra = new NodoPalla(b.numero, macchiaOmbra(), m_pianoOmbra, this);
         if (auto vecchia = m_ombre.find(b.numero); vecchia != m_ombre.end()) vecchia->second->deleteLater();
         m_ombre[b.numero] = ombra;
         const double r1 = casuale.u();

@@ -253,7 +253,7 @@ private:
     void costruisciTavolo(const Tema& t);
     void applicaInquadratura();
     TextureDisegnata* textureDa(const QImage& img);
-    TextureDisegnata* texturePalla(int numero);
+    const QImage& immaginePalla(int numero);
     Sprite* sprite(Ancora* a, FiguraSprite f, double lato, QVector3D tinta);
     void onda(Ancora* a, double lato, QVector3D tinta, double ritardo, double scalaFinale, double tempo);
     struct Raffica { int n; std::vector<QVector3D> tinte; double s0, sr, d0, dr, tb; };
@@ -271,8 +271,9 @@ private:
     std::map<int, NodoPalla*> m_nodiPalle;
     std::map<int, QQuaternion> m_orientamenti;
     std::set<int> m_inBucaMostrate;
-    std::map<int, Nodo3D*> m_ombre;
-    std::map<int, TextureDisegnata*> m_texPalle;
+    std::map<int, NodoPalla*> m_ombre;
+    std::map<int, QImage> m_immaginiPalle;
+    Maglia m_sfera, m_pianoOmbra;
     float m_R;
     Nodo3D* m_camera;
     Inquadratura m_inquadratura;

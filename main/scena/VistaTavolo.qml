@@ -128,15 +128,15 @@ Item {
         Repeater3D {
             model: radice.scena.ombre
             delegate: Model {
-                required property Nodo3D modelData
-                geometry: radice.scena.geoOmbra
+                required property NodoPalla modelData
+                geometry: modelData.geometria
                 position: modelData.posizione
                 visible: modelData.visibile
                 castsShadows: false
                 receivesShadows: false
                 materials: PrincipledMaterial {
                     lighting: PrincipledMaterial.NoLighting
-                    baseColorMap: Texture { textureData: radice.scena.texOmbra }
+                    baseColorMap: Texture { textureData: modelData.texture }
                     alphaMode: PrincipledMaterial.Blend
                     depthDrawMode: Material.NeverDepthDraw
                 }
@@ -147,7 +147,7 @@ Item {
             model: radice.scena.palle
             delegate: Model {
                 required property NodoPalla modelData
-                geometry: radice.scena.geoSfera
+                geometry: modelData.geometria
                 position: modelData.posizione
                 rotation: modelData.rotazione
                 opacity: modelData.opacita
