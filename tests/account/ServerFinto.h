@@ -38,9 +38,9 @@ public:
     struct Intervento {
         int ritardo = 0;                  // ms before answering
         bool chiudi = false;              // drop the connection without an answer
-        std::optional<int> stato;         // answer with this status…
-        std::optional<QByteArray> corpo;  // …and this body, without touching the state
-        QByteArray posizione;             // a "Location" header
+        std::optional<int> stato = {};         // answer with this status…
+        std::optional<QByteArray> corpo = {};  // …and this body, without touching the state
+        QByteArray posizione = {};             // a "Location" header
     };
 
     struct Conto {

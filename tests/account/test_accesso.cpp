@@ -225,8 +225,12 @@ TEST_F(Accesso, DuecentoSenzaGiocatoreNonEUnAccesso) {
             EXPECT_FALSE(a->gettone());
             EXPECT_FALSE(archivioEsiste());
             EXPECT_TRUE(ricevuti.empty());
-            if (std::string(operazione) == "v1/conferma") EXPECT_EQ(a->attesaCodice(), "lia@prova.it") << "the code step stays";
-            if (std::string(operazione) == "v1/google") EXPECT_TRUE(a->attesaGoogle()) << "the name step stays";
+            if (std::string(operazione) == "v1/conferma") {
+                EXPECT_EQ(a->attesaCodice(), "lia@prova.it") << "the code step stays";
+            }
+            if (std::string(operazione) == "v1/google") {
+                EXPECT_TRUE(a->attesaGoogle()) << "the name step stays";
+            }
         }
     }
 }

@@ -54,7 +54,9 @@ TEST_F(Cliente, IntestazioneDiCollaudoSoloConProvaECollaudo) {
         chiama(c, "GET", "v1/stato", std::nullopt);
         ASSERT_EQ(server->richieste().size(), 1u);
         EXPECT_EQ(server->richieste()[0].ha("X-Collaudo"), caso.attesa) << caso.prova << caso.collaudo;
-        if (caso.attesa) EXPECT_EQ(server->richieste()[0].intestazione("X-Collaudo"), "segreto-7");
+        if (caso.attesa) {
+            EXPECT_EQ(server->richieste()[0].intestazione("X-Collaudo"), "segreto-7");
+        }
     }
     qunsetenv("PV_PROVA");
     qunsetenv("PV_COLLAUDO");
