@@ -58,7 +58,7 @@ struct Costruttore {
 
 QVector3D scena(QPointF p, double h) { return QVector3D(float(p.x()), float(h), float(-p.y())); }
 
-// Winding number of the rings about a point (non-zero rule: inside when not 0).
+// Winding number of the rings about a point.
 int avvolgimento(const std::vector<std::vector<QPointF>>& anelli, QPointF q) {
     int w = 0;
     for (const auto& a : anelli) {
@@ -82,7 +82,8 @@ struct Trapezio {
 
 // Horizontal slabs between every vertex height; inside each, the edges are ordered and
 // paired by winding. Robust for any set of non-crossing rings, holes included.
-std::vector<Trapezio> trapezi(const std::vector<std::vector<QPointF>>& anelli) {
+std::vector<Trapezio> trapezi(const std::vector<std::vector<QPointF>>& anelli, bool pariDispari) {
+    auto dentro = [pariDispari](int w) { return pariDispari ? (w & 1) != 0 : w != 0; };
     struct Lato { QPointF a, b; int dir; };
     std::vector<Lato> lati;
     std::vector<double> ys;
@@ -118,16 +119,16 @@ std::vector<Trapezio> trapezi(const std::vector<std::vector<QPointF>>& anelli) {
         for (size_t i = 0; i < tagli.size(); ++i) {
             const int prima = w;
             w += tagli[i].dir;
-            if (prima == 0 && w != 0) inizio = i;
-            if (prima != 0 && w == 0)
+            if (!dentro(prima) && dentro(w)) inizio = i;
+            if (dentro(prima) && !dentro(w))
                 out.push_back({y0, y1, tagli[inizio].x0, tagli[i].x0, tagli[inizio].x1, tagli[i].x1});
         }
     }
     return out;
 }
 
-void tappo(Costruttore& c, const std::vector<std::vector<QPointF>>& anelli, double h, bool sopra, QRectF box,
-           bool girato) {
+void tappo(Costruttore& c, const std::vector<std::vector<QPointF>>& anelli, bool pariDispari, double h, bool sopra,
+           QRectF box, bool girato) {
     const QVector3D n(0, sopra ? 1 : -1, 0);
     auto uv = [&](QPointF p, float& u, float& v) {
         const double w = std::max(box.width(), 1e-9), hh = std::max(box.height(), 1e-9);
@@ -139,7 +140,7 @@ void tappo(Costruttore& c, const std::vector<std::vector<QPointF>>& anelli, doub
             v = float((p.y() - box.top()) / hh);
         }
     };
-    for (const Trapezio& t : trapezi(anelli)) {
+    for (const Trapezio& t : trapezi(anelli, pariDispari)) {
         QPointF q[4] = {{t.xa0, t.y0}, {t.xb0, t.y0}, {t.xb1, t.y1}, {t.xa1, t.y1}};
         uint32_t id[4];
         for (int i = 0; i < 4; ++i) {
@@ -200,7 +201,7 @@ std::vector<std::vector<QPointF>> anelliDi(const QPainterPath& contorno) {
 
 double area(const QPainterPath& contorno) {
     double s = 0;
-    for (const Trapezio& t : trapezi(anelliDi(contorno)))
+    for (const Trapezio& t : trapezi(anelliDi(contorno), contorno.fillRule() == Qt::OddEvenFill))
         s += 0.5 * ((t.xb0 - t.xa0) + (t.xb1 - t.xa1)) * (t.y1 - t.y0);
     return s;
 }
@@ -209,6 +210,7 @@ Maglia solido(const QPainterPath& contorno, double basso, double alto, double sm
     Costruttore c;
     const auto anelli = anelliDi(contorno);
     if (anelli.empty()) return {};
+    const bool pariDispari = contorno.fillRule() == Qt::OddEvenFill;
     const QRectF box = scatolaDi(anelli);
     const double altezza = alto - basso;
     const double r = std::clamp(smusso, 0.0, soloSopra ? altezza : altezza / 2);
@@ -247,7 +249,8 @@ Maglia solido(const QPainterPath& contorno, double basso, double alto, double sm
             d /= l;
             const QPointF sinistra(-d.y(), d.x());
             const QPointF mezzo = (a[i] + a[(i + 1) % n]) / 2;
-            const bool aSinistra = avvolgimento(anelli, mezzo + sinistra * 1e-6) != 0;
+            const int w = avvolgimento(anelli, mezzo + sinistra * 1e-6);
+            const bool aSinistra = pariDispari ? (w & 1) != 0 : w != 0;
             dentro[i] = aSinistra ? sinistra : -sinistra;
         }
         std::vector<QPointF> scosta(n);  // inward offset per unit inset at each vertex
@@ -299,8 +302,8 @@ Maglia solido(const QPainterPath& contorno, double basso, double alto, double sm
             percorso += l;
         }
     }
-    tappo(c, sopra, alto, true, box, girato);
-    tappo(c, sotto, basso, false, box, girato);
+    tappo(c, sopra, pariDispari, alto, true, box, girato);
+    tappo(c, sotto, pariDispari, basso, false, box, girato);
     return c.m;
 }
 

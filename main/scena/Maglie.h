@@ -35,7 +35,7 @@ QPainterPath rettangolo(double x0, double y0, double x1, double y1);
 QPainterPath cerchio(double cx, double cy, double r);
 QPainterPath rettangoloArrotondato(double x0, double y0, double x1, double y1, double raggio);
 
-/// A flat solid: the table-plane outline (in outline units, non-zero winding) extruded
+/// A flat solid: the table-plane outline (in outline units, filled by its own fill rule) extruded
 /// from height `basso` to `alto`, its upper edge (and the lower too unless `soloSopra`)
 /// rounded with radius `smusso`. Texture coordinates span the outline's bounding box
 /// (turned a quarter when `girato`, so the long axis of a short rail runs along u).
@@ -62,7 +62,7 @@ Maglia cono(double x0, double r0, double x1, double r1, int segmenti);
 
 /// Filled rings of a path (after its boolean operations), in table metres.
 std::vector<std::vector<QPointF>> anelliDi(const QPainterPath& contorno);
-/// Area of the region inside the outline by non-zero winding, in square metres.
+/// Area of the region inside the outline by its fill rule, in square metres.
 double area(const QPainterPath& contorno);
 
 }  // namespace Maglie

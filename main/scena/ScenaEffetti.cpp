@@ -25,6 +25,7 @@ QVector3D delColore(const QColor& c) { return rgb(c.redF(), c.greenF(), c.blueF(
 }  // namespace
 
 Sprite* ScenaTavolo::sprite(Ancora* a, FiguraSprite f, double lato, QVector3D tinta) {
+    ++m_spriteCreati;
     auto s = std::make_unique<Sprite>();
     s->figura = f;
     s->lato = float(lato);

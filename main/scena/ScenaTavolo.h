@@ -235,6 +235,8 @@ public:
     bool mostrataInBuca(int numero) const { return m_inBucaMostrate.count(numero) > 0; }
     const std::vector<std::unique_ptr<Ancora>>& ancore() const { return m_ancore; }
     int spriteVivi() const;
+    /// Sprites made since the scene was built.
+    long spriteCreati() const { return m_spriteCreati; }
     /// Victory steps still waiting on the clock.
     int passiVittoriaInAttesa() const;
     /// The picture that the cue's butt and shaft wear now (for tests).
@@ -297,6 +299,7 @@ private:
     TextureDisegnata *m_texOmbra, *m_texAmbiente, *m_texLuce, *m_texStellina, *m_texOnda, *m_texSbuffo;
     std::array<IstanzeSprite*, 4> m_sprite;
     std::vector<std::unique_ptr<Ancora>> m_ancore;
+    long m_spriteCreati = 0;
     QObject* m_modello = nullptr;  // owner of the current table model's objects
     QObject* m_modelloStecca = nullptr;
 };

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ScenaTavolo.h"
+
+TEST(Colori, vivaceAlzaLaSaturazione) {
+    const Terna v = ScenaTavolo::vivace({0.03, 0.46, 0.25}, 0.95);
+    EXPECT_NEAR(v[0], 0, 1e-12);  // below 0, raised to 0
+    EXPECT_NEAR(v[1], 0.4816, 1e-4);
+    EXPECT_NEAR(v[2], 0.2382, 1e-4);
+    const Terna pieno = ScenaTavolo::vivace({0.02, 0.42, 0.64}, 1);
+    EXPECT_LE(pieno[2], 1.0);
+}
+
+TEST(Colori, tintaLegno) {
+    const Terna t = ScenaTavolo::tintaLegno({0.62, 0.045, 0.012});
+    EXPECT_NEAR(t[0], 1, 1e-12);
+    EXPECT_NEAR(t[1], 0.1943, 1e-4);
+    EXPECT_NEAR(t[2], 0.12, 1e-12);
+    const Terna base = ScenaTavolo::tintaLegno({0.42, 0.22, 0.1});
+    for (double c : base) EXPECT_NEAR(c, 0.95, 1e-12);
+}
+
+TEST(Colori, tappetoRuotaLaTinta) {
+    // A pure green cloth (hue 1/3): the carpet's hue is 1/3 + 0.56, saturation limited
+    // to 0.8, brightness 0.3.
+    const Terna c = ScenaTavolo::coloreTappeto({0, 1, 0});
+    const double mx = std::max({c[0], c[1], c[2]}), mn = std::min({c[0], c[1], c[2]});
+    EXPECT_NEAR(mx, 0.3, 1e-12);
+    EXPECT_NEAR((mx - mn) / mx, 0.8, 1e-12);
+    EXPECT_GT(c[0], c[1]);  // hue ≈ 0.893: a magenta-red
+    // A grey cloth has no saturation: raised to 0.55.
+    const Terna g = ScenaTavolo::coloreTappeto({0.5, 0.5, 0.5});
+    const double gx = std::max({g[0], g[1], g[2]}), gn = std::min({g[0], g[1], g[2]});
+    EXPECT_NEAR((gx - gn) / gx, 0.55, 1e-12);
+}
+
+TEST(Colori, kelvinCaldoEFreddo) {
+    const QColor caldo = ScenaTavolo::coloreKelvin(3000), neutro = ScenaTavolo::coloreKelvin(6200);
+    EXPECT_GT(caldo.redF(), caldo.blueF() + 0.3);
+    EXPECT_NEAR(neutro.redF(), 1, 1e-6);
+    EXPECT_GT(neutro.blueF(), 0.9);
+}
+
+TEST(Taratura, soloNumeriInteri) {
+    struct Caso { const char* testo; double atteso; };
+    const Caso casi[] = {{nullptr, 52}, {"", 52}, {" 60", 52}, {"60x", 52}, {"60", 60}, {"6e1", 60},
+                         {"nan", 52}, {"inf", 52}, {"1e999", 52}};
+    for (const auto& c : casi) {
+        if (c.testo) setenv("PV_SPOT", c.testo, 1);
+        else unsetenv("PV_SPOT");
+        EXPECT_EQ(ScenaTavolo::taratura("PV_SPOT", 52), c.atteso) << (c.testo ? c.testo : "(assente)");
+    }
+    unsetenv("PV_SPOT");
+}
+
+TEST(Foto, mancanteNonResta) {
+    EXPECT_TRUE(ScenaTavolo::fotoCache(QStringLiteral("nessuna_foto")).isNull());
+    EXPECT_FALSE(ScenaTavolo::inCache(QStringLiteral("nessuna_foto")));
+    EXPECT_TRUE(ScenaTavolo::fotoCache(QStringLiteral("nessuna_foto")).isNull());
+}
+
+TEST(Figure, macchiaESprite) {
+    const QImage& m = ScenaTavolo::macchiaOmbra();
+    EXPECT_EQ(m.size(), QSize(128, 128));
+    EXPECT_NEAR(qAlpha(m.pixel(64, 64)) / 255.0, 0.62, 0.02);
+    EXPECT_EQ(qAlpha(m.pixel(0, 0)), 0);
+    EXPECT_EQ(ScenaTavolo::figura(FiguraSprite::luce).size(), QSize(64, 64));
+    EXPECT_EQ(ScenaTavolo::figura(FiguraSprite::stellina).size(), QSize(128, 128));
+    EXPECT_EQ(ScenaTavolo::figura(FiguraSprite::onda).size(), QSize(256, 256));
+    EXPECT_EQ(ScenaTavolo::figura(FiguraSprite::sbuffo).size(), QSize(64, 64));
+    // The star's tips reach radius 62 on the axes.
+    EXPECT_GT(qAlpha(ScenaTavolo::figura(FiguraSprite::stellina).pixel(64, 20)), 200);
+}
