@@ -1,5 +1,6 @@
 #include "ServerFinto.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -20,6 +21,15 @@ json errore(const char* codice, const char* messaggio) { return {{"errore", codi
 ServerFinto::ServerFinto(QObject* parent) : QObject(parent), ascolto_(new QTcpServer(this)) {
     ascolto_->listen(QHostAddress::LocalHost, 0);
     connect(ascolto_, &QTcpServer::newConnection, this, &ServerFinto::nuovaConnessione);
+}
+
+qint64 ServerFinto::adesso() {
+    static QElapsedTimer orologio = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return orologio.elapsed();
 }
 
 quint16 ServerFinto::porta() const { return ascolto_->serverPort(); }
@@ -126,6 +136,7 @@ void ServerFinto::scrivi(QTcpSocket* s, int stato, const QByteArray& corpo, cons
 }
 
 void ServerFinto::servi(QTcpSocket* s, Richiesta r) {
+    r.quando = adesso();
     richieste_.push_back(r);
     Intervento i;
     if (auto it = interventi_.find(r.percorso); it != interventi_.end() && !it->second.empty()) {

@@ -29,6 +29,7 @@ public:
         QMap<QByteArray, QByteArray> intestazioni;  // names in lower case
         QByteArray corpo;
         nlohmann::json oggetto;  // the body parsed, or null
+        qint64 quando = 0;       // arrival, ms on a monotonic clock
 
         bool ha(const char* nome) const { return intestazioni.contains(QByteArray(nome).toLower()); }
         QByteArray intestazione(const char* nome) const { return intestazioni.value(QByteArray(nome).toLower()); }
@@ -59,6 +60,9 @@ public:
     };
 
     explicit ServerFinto(QObject* parent = nullptr);
+
+    /// Now, on the clock of `Richiesta::quando`.
+    static qint64 adesso();
 
     quint16 porta() const;
     /// "http://127.0.0.1:<port>/"
