@@ -115,7 +115,7 @@ public:
     bool inCorso() const { return inCorso_; }
 
     /// Hands a profile that came from the server to the application.
-    std::function<void(const ProfiloAccount&)> alProfilo;
+    std::function<void(const Profilo&)> alProfilo;
 
     /// The error of a refusal: its "errore" and "messaggio" when they are text, else
     /// "richiesta" and "Qualcosa non ha funzionato. Riprova." (each key by itself).
@@ -124,7 +124,7 @@ public:
     static QString dispositivo();
 
     // Registration, code and sign-in.
-    void registra(const QString& nome, const QString& email, const QString& password, const ProfiloAccount& profilo,
+    void registra(const QString& nome, const QString& email, const QString& password, const Profilo& profilo,
                   Fatto fine);
     /// Succeeds at once, sending nothing, when no code is awaited.
     void conferma(const QString& codice, Fatto fine);
@@ -136,18 +136,18 @@ public:
     void chiediGoogle(std::function<void()> poi);
     /// `nome` (and with it `profilo`) only for the name step of a first Google sign-in.
     void google(const QString& credenziale, const std::optional<QString>& nome,
-                const std::optional<ProfiloAccount>& profilo, Fatto fine);
+                const std::optional<Profilo>& profilo, Fatto fine);
     Q_INVOKABLE void annullaCodice();
     Q_INVOKABLE void annullaGoogle();
 
     /// The start-up check of a stored sign-in against the server, with the reconciliation
     /// of `profilo` (the local copy); never fails, `poi` runs when done.
-    void controlla(const ProfiloAccount& profilo, std::function<void()> poi = {});
+    void controlla(const Profilo& profilo, std::function<void()> poi = {});
 
     // Cloud save.
     /// Queues `profilo` for upload while signed in (or unconfirmed offline): after the quiet
     /// time, or almost at once with `subito`. Newer changes replace the queued one.
-    void salva(const ProfiloAccount& profilo, bool subito);
+    void salva(const Profilo& profilo, bool subito);
     /// Uploads until nothing is pending; returns at once (calling `poi`) when a run is
     /// already under way.
     void spedisci(std::function<void()> poi = {});
@@ -196,7 +196,7 @@ private:
     struct RispostaAccesso;
     struct Accolto {
         bool accolto = false;
-        std::optional<ProfiloAccount> profilo;
+        std::optional<Profilo> profilo;
     };
     Accolto accogli(const RispostaAccesso& r, bool nuovaSessione);
     /// The sign-in operations' common ending on status 200.

@@ -9,7 +9,7 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 void Account::registra(const QString& nome, const QString& email, const QString& password,
-                       const ProfiloAccount& profilo, Fatto fine) {
+                       const Profilo& profilo, Fatto fine) {
     nlohmann::json corpo = {
         {"nome", utf8(nome)}, {"email", utf8(email)}, {"password", utf8(password)}, {"dispositivo", utf8(dispositivo())}};
     if (auto p = FormaProfilo::codifica(profilo)) corpo["profilo"] = std::move(*p);
@@ -96,7 +96,7 @@ void Account::chiediGoogle(std::function<void()> poi) {
 }
 
 void Account::google(const QString& credenziale, const std::optional<QString>& nome,
-                     const std::optional<ProfiloAccount>& profilo, Fatto fine) {
+                     const std::optional<Profilo>& profilo, Fatto fine) {
     nlohmann::json corpo = {{"credenziale", utf8(credenziale)}, {"dispositivo", utf8(dispositivo())}};
     if (nome) {
         corpo["nome"] = utf8(*nome);
@@ -128,7 +128,7 @@ void Account::annullaCodice() {
 
 void Account::annullaGoogle() { impostaAttesaGoogle(std::nullopt); }
 
-void Account::controlla(const ProfiloAccount& profilo, std::function<void()> poi) {
+void Account::controlla(const Profilo& profilo, std::function<void()> poi) {
     const auto finito = [poi] {
         if (poi) poi();
     };

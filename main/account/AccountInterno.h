@@ -9,7 +9,7 @@ struct Account::RispostaAccesso {
     std::optional<QString> gettone;
     std::optional<std::int64_t> rev;
     std::optional<SchedaAccount> giocatore;
-    std::optional<ProfiloAccount> profilo;
+    std::optional<Profilo> profilo;
     bool guasta = false;  // an integer out of range: the reply counts as not received
 
     static RispostaAccesso leggi(const nlohmann::json& o) {

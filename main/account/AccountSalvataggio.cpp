@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-void Account::salva(const ProfiloAccount& profilo, bool subito) {
+void Account::salva(const Profilo& profilo, bool subito) {
     if (stato_ != Stato::dentro && stato_ != Stato::senzaRete) return;
     if (!gettone_) return;
     const auto oggetto = FormaProfilo::codifica(profilo);

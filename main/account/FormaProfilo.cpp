@@ -2,14 +2,16 @@
 
 namespace FormaProfilo {
 
-std::optional<nlohmann::json> codifica(const ProfiloAccount& profilo) {
-    if (!profilo.is_object()) return std::nullopt;
-    return profilo;
+std::optional<nlohmann::json> codifica(const Profilo& profilo) {
+    // Through the profile's own text, so the server keeps exactly the locally saved form.
+    auto j = nlohmann::json::parse(profilo.testoJson(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
 }
 
-std::optional<ProfiloAccount> decodifica(const nlohmann::json& valore) {
+std::optional<Profilo> decodifica(const nlohmann::json& valore) {
     if (!valore.is_object()) return std::nullopt;
-    return valore;
+    return Profilo::daJson(valore);
 }
 
 }  // namespace FormaProfilo

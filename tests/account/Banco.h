@@ -2,6 +2,7 @@
 // Shared ground of the account tests: a fake server, a stored-file path of its own, short
 // time-outs, and waiting on the event loop.
 #include "Account.h"
+#include "Profilo.h"
 #include "ServerFinto.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,17 @@
 
 #include <functional>
 #include <memory>
+
+/// A profile that differs from a new one by its coins and name.
+inline Profilo profiloCon(std::int64_t monete, std::string nome = "Lia") {
+    Profilo p;
+    p.monete = monete;
+    p.nome = std::move(nome);
+    return p;
+}
+
+/// A profile's JSON object, as the server receives and stores it.
+inline nlohmann::json inJson(const Profilo& p) { return nlohmann::json::parse(p.testoJson()); }
 
 /// Runs the event loop until `condizione` holds or `ms` have passed; returns the condition.
 inline bool aspetta(const std::function<bool()>& condizione, int ms = 5000) {
@@ -93,9 +105,9 @@ protected:
     }
 
     /// An account with a profile on the server and a player signed in on a fresh Account.
-    std::unique_ptr<Account> dentroConProfilo(const nlohmann::json& profilo, std::int64_t rev) {
+    std::unique_ptr<Account> dentroConProfilo(const Profilo& profilo, std::int64_t rev) {
         auto& c = server->creaConto(QStringLiteral("Lia"), QStringLiteral("lia@prova.it"), QStringLiteral("segreta"));
-        c.profilo = profilo;
+        c.profilo = inJson(profilo);
         c.rev = rev;
         auto a = nuovoAccount();
         entra(*a, QStringLiteral("lia@prova.it"), QStringLiteral("segreta"));

@@ -8,7 +8,7 @@ class Accesso : public Banco {
 protected:
     std::unique_ptr<Account> conProfili() {
         auto a = nuovoAccount();
-        a->alProfilo = [this](const ProfiloAccount& p) { ricevuti.push_back(p); };
+        a->alProfilo = [this](const Profilo& p) { ricevuti.push_back(p); };
         return a;
     }
     /// Keys of a request body.
@@ -17,12 +17,12 @@ protected:
         for (const auto& [c, v] : r.oggetto.items()) k.insert(c);
         return k;
     }
-    std::vector<ProfiloAccount> ricevuti;
+    std::vector<Profilo> ricevuti;
 };
 }  // namespace
 
 TEST_F(Accesso, RegistrazioneConfermataDalCodice) {
-    const json profilo = {{"monete", 100}, {"nome", "Ugo"}};
+    const Profilo profilo = profiloCon(100, "Ugo");
     auto a = conProfili();
     Esiti r;
     a->registra("Ugo", "Ugo@Prova.it", "pw-1", profilo, r.fatto());
@@ -31,7 +31,7 @@ TEST_F(Accesso, RegistrazioneConfermataDalCodice) {
     const auto inviata = server->richiesteA("v1/registra").at(0);
     EXPECT_EQ(chiavi(inviata), (std::set<std::string>{"nome", "email", "password", "dispositivo", "profilo"}));
     EXPECT_EQ(inviata.oggetto["email"], "Ugo@Prova.it");
-    EXPECT_EQ(inviata.oggetto["profilo"], profilo);
+    EXPECT_EQ(inviata.oggetto["profilo"], inJson(profilo));
     EXPECT_EQ(QString::fromStdString(inviata.oggetto["dispositivo"].get<std::string>()), Account::dispositivo());
     EXPECT_FALSE(Account::dispositivo().isEmpty());
     EXPECT_FALSE(inviata.ha("Authorization"));
@@ -80,7 +80,7 @@ TEST_F(Accesso, RisposteDelCodiceConChiaviMancanti) {
     auto a = nuovoAccount();
     server->interviene("v1/registra", {.stato = 200, .corpo = R"({"email":"altro@prova.it","minuti":30,"codice":"111222"})"});
     Esiti r;
-    a->registra("Ugo", "ugo@prova.it", "pw", json::object(), r.fatto());
+    a->registra("Ugo", "ugo@prova.it", "pw", Profilo(), r.fatto());
     ASSERT_TRUE(r.aspettaFine());
     EXPECT_EQ(a->attesaCodice(), "altro@prova.it");
     EXPECT_EQ(a->minutiCodice(), 30);
@@ -88,7 +88,7 @@ TEST_F(Accesso, RisposteDelCodiceConChiaviMancanti) {
 
     server->interviene("v1/registra", {.stato = 200, .corpo = R"({"minuti":"dieci"})"});
     Esiti r2;
-    a->registra("Ugo", "ugo@prova.it", "pw", json::object(), r2.fatto());
+    a->registra("Ugo", "ugo@prova.it", "pw", Profilo(), r2.fatto());
     ASSERT_TRUE(r2.aspettaFine());
     EXPECT_EQ(a->attesaCodice(), "ugo@prova.it") << "the typed address without one in the reply";
     EXPECT_EQ(a->minutiCodice(), 15);
@@ -125,7 +125,7 @@ TEST_F(Accesso, CodiceDiCollaudoSoloConIlSegretoGiusto) {
         qputenv("PV_COLLAUDO", valore);
         auto a = nuovoAccount();
         Esiti r;
-        a->registra("Ugo", QString("ugo-%1@prova.it").arg(valore), "pw", json::object(), r.fatto());
+        a->registra("Ugo", QString("ugo-%1@prova.it").arg(valore), "pw", Profilo(), r.fatto());
         ASSERT_TRUE(r.aspettaFine());
         if (std::string(valore) == "sbagliato") {
             EXPECT_FALSE(a->codiceCollaudo());
@@ -204,7 +204,7 @@ TEST_F(Accesso, DuecentoSenzaGiocatoreNonEUnAccesso) {
             auto a = conProfili();
             if (std::string(operazione) == "v1/conferma") {
                 Esiti r;
-                a->registra("Lia", "lia@prova.it", "pw", json::object(), r.fatto());
+                a->registra("Lia", "lia@prova.it", "pw", Profilo(), r.fatto());
                 ASSERT_TRUE(r.aspettaFine());
             }
             if (std::string(operazione) == "v1/google") {
@@ -217,7 +217,7 @@ TEST_F(Accesso, DuecentoSenzaGiocatoreNonEUnAccesso) {
             Esiti e;
             if (std::string(operazione) == "v1/conferma") a->conferma("123456", e.fatto());
             else if (std::string(operazione) == "v1/entra") a->entra("lia@prova.it", "pw", e.fatto());
-            else a->google("a.b.c", QString("Lia"), json::object(), e.fatto());
+            else a->google("a.b.c", QString("Lia"), Profilo(), e.fatto());
             ASSERT_TRUE(e.aspettaFine());
             ASSERT_TRUE(e.errore) << operazione << " " << caso.corpo.toStdString();
             EXPECT_EQ(*e.errore, caso.errore) << operazione << " " << caso.corpo.toStdString();
@@ -266,7 +266,7 @@ TEST_F(Accesso, InteriAssurdiGuastanoLaRisposta) {
     server->interviene("v1/registra", {.stato = 200, .corpo = R"({"minuti":-3})"});
     Esiti r;
     auto b = nuovoAccount();
-    b->registra("Ugo", "ugo@prova.it", "pw", json::object(), r.fatto());
+    b->registra("Ugo", "ugo@prova.it", "pw", Profilo(), r.fatto());
     ASSERT_TRUE(r.aspettaFine());
     EXPECT_EQ(r.errore, ErroreAccount::rete());
     EXPECT_FALSE(b->attesaCodice());
@@ -309,7 +309,7 @@ TEST_F(Accesso, GoogleConIlPassoDelNome) {
     EXPECT_EQ(a->attesaGoogle(), (Account::AttesaGoogle{credenziale, "neo@prova.it"}));
     EXPECT_EQ(a->stato(), Account::Stato::fuori);
 
-    const json profilo = {{"monete", 40}};
+    const Profilo profilo = profiloCon(40, "Neo");
     Esiti nome;
     a->google(a->attesaGoogle()->credenziale, QString("Neo"), profilo, nome.fatto());
     ASSERT_TRUE(nome.aspettaFine());
@@ -326,14 +326,14 @@ TEST_F(Accesso, GoogleConIlPassoDelNome) {
 TEST_F(Accesso, CorpoDiGoogleSecondoNomeEProfilo) {
     struct Caso {
         std::optional<QString> nome;
-        std::optional<json> profilo;
+        std::optional<Profilo> profilo;
         std::set<std::string> chiavi;
     };
     const Caso casi[] = {
         {std::nullopt, std::nullopt, {"credenziale", "dispositivo"}},
         {QString("Neo"), std::nullopt, {"credenziale", "dispositivo", "nome"}},
-        {std::nullopt, json{{"monete", 1}}, {"credenziale", "dispositivo"}},
-        {QString("Neo"), json{{"monete", 1}}, {"credenziale", "dispositivo", "nome", "profilo"}},
+        {std::nullopt, profiloCon(1), {"credenziale", "dispositivo"}},
+        {QString("Neo"), profiloCon(1), {"credenziale", "dispositivo", "nome", "profilo"}},
     };
     auto a = nuovoAccount();
     for (const auto& caso : casi) {

@@ -162,7 +162,7 @@ TEST_F(Archivio, DimenticaTogliIlFileMaNonIlCodiceAtteso) {
     server->creaConto("Lia", "lia@prova.it", "segreta");
     const auto a = nuovoAccount();
     Esiti registrazione;
-    a->registra("Ugo", "ugo@prova.it", "pw", json::object(), registrazione.fatto());
+    a->registra("Ugo", "ugo@prova.it", "pw", Profilo(), registrazione.fatto());
     ASSERT_TRUE(registrazione.aspettaFine());
     entra(*a, "lia@prova.it", "segreta");
     ASSERT_TRUE(archivioEsiste());

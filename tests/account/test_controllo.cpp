@@ -7,8 +7,8 @@
 using nlohmann::json;
 
 namespace {
-const json locale = {{"monete", 10}, {"nome", "Lia"}};
-const json delServer = {{"monete", 99}, {"nome", "Lia"}};
+const Profilo locale = profiloCon(10);
+const Profilo delServer = profiloCon(99);
 
 class Controllo : public Banco {
 protected:
@@ -20,15 +20,15 @@ protected:
         EXPECT_TRUE(ArchivioAccesso::scrivi(archivio(), ArchivioAccesso::codifica({t, rev, g, daSalvare})));
         auto a = nuovoAccount();
         EXPECT_EQ(a->stato(), Account::Stato::controllo);
-        a->alProfilo = [this](const ProfiloAccount& p) { ricevuti.push_back(p); };
+        a->alProfilo = [this](const Profilo& p) { ricevuti.push_back(p); };
         return a;
     }
-    void controlla(Account& a, const json& profilo) {
+    void controlla(Account& a, const Profilo& profilo) {
         bool fatto = false;
         a.controlla(profilo, [&] { fatto = true; });
         ASSERT_TRUE(aspetta([&] { return fatto; }));
     }
-    std::vector<ProfiloAccount> ricevuti;
+    std::vector<Profilo> ricevuti;
 };
 }  // namespace
 
@@ -36,7 +36,7 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
     struct Caso {
         const char* nome;
         std::int64_t revServer;
-        json profiloServer;  // null: the server holds none
+        std::optional<Profilo> profiloServer;  // none: the server holds none
         std::int64_t revLocale;
         bool daSalvare;
         bool riceve;   // the server's profile goes to the application
@@ -49,7 +49,7 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         {"uguali ma in sospeso", 5, locale, 5, true, false, true},
         {"stessa revisione ma diversi", 5, delServer, 5, false, false, true},
         {"locale più nuovo", 3, delServer, 5, false, false, true},
-        {"server senza profilo", 5, nullptr, 5, false, false, true},
+        {"server senza profilo", 5, std::nullopt, 5, false, false, true},
     };
     for (const auto& caso : casi) {
         server = std::make_unique<ServerFinto>();
@@ -57,7 +57,7 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         auto a = daArchivio(caso.revLocale, caso.daSalvare);
         auto* c = server->conto("lia@prova.it");
         c->rev = caso.revServer;
-        c->profilo = caso.profiloServer;
+        c->profilo = caso.profiloServer ? inJson(*caso.profiloServer) : json();
         controlla(*a, locale);
         const auto io = server->richiesteA("v1/io");
         ASSERT_EQ(io.size(), 1u) << caso.nome;
@@ -73,7 +73,7 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         const auto salva = server->richiesteA("v1/salva");
         ASSERT_EQ(salva.size(), caso.carica ? 1u : 0u) << caso.nome;
         if (caso.carica) {
-            EXPECT_EQ(salva[0].oggetto["profilo"], locale) << caso.nome;
+            EXPECT_EQ(salva[0].oggetto["profilo"], inJson(locale)) << caso.nome;
             EXPECT_EQ(salva[0].oggetto["rev"], caso.revServer) << caso.nome;
             EXPECT_TRUE(aspetta([&] { return !a->daSalvare(); })) << caso.nome;
         }
@@ -82,8 +82,9 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
 
 TEST_F(Controllo, RispostaSenzaRevConfrontaIProfili) {
     auto a = daArchivio(5, false);
-    server->interviene("v1/io", {.stato = 200,
-                                 .corpo = R"({"giocatore":{"id":1,"nome":"Lia","email":"lia@prova.it","creato":1},"profilo":{"monete":10,"nome":"Lia"}})"});
+    const json risposta = {{"giocatore", {{"id", 1}, {"nome", "Lia"}, {"email", "lia@prova.it"}, {"creato", 1}}},
+                           {"profilo", inJson(locale)}};
+    server->interviene("v1/io", {.stato = 200, .corpo = QByteArray::fromStdString(risposta.dump())});
     controlla(*a, locale);
     EXPECT_EQ(a->stato(), Account::Stato::dentro);
     EXPECT_EQ(a->rev(), 5);
@@ -96,7 +97,7 @@ TEST_F(Controllo, CopiaPiuNuovaSenzaProfiloNonVieneSovrascritta) {
     auto a = daArchivio(3, false);
     auto* c = server->conto("lia@prova.it");
     c->rev = 7;
-    c->profilo = delServer;
+    c->profilo = inJson(delServer);
     const QString gettone = *a->gettone();
     // The server says it holds revision 7 but sends no profile this time.
     server->interviene("v1/io", {.stato = 200, .corpo = QByteArray::fromStdString([&] {
@@ -112,10 +113,10 @@ TEST_F(Controllo, CopiaPiuNuovaSenzaProfiloNonVieneSovrascritta) {
     EXPECT_EQ(server->quante("v1/salva"), 0);
 
     // The next upload meets the conflict and brings the server's copy instead of replacing it.
-    a->salva(json{{"monete", 11}, {"nome", "Lia"}}, true);
+    a->salva(profiloCon(11), true);
     ASSERT_TRUE(aspetta([&] { return ricevuti.size() == 1; }));
     EXPECT_EQ(ricevuti[0], delServer);
-    EXPECT_EQ(c->profilo, delServer);
+    EXPECT_EQ(c->profilo, inJson(delServer));
     EXPECT_EQ(c->rev, 7);
     EXPECT_EQ(a->rev(), 7);
 }

@@ -5,19 +5,19 @@
 using nlohmann::json;
 
 namespace {
-json profilo(int monete) { return {{"monete", monete}, {"nome", "Lia"}}; }
+Profilo profilo(int monete) { return profiloCon(monete); }
 
 class Salvataggio : public Banco {
 protected:
     std::unique_ptr<Account> dentro(std::int64_t rev = 1) {
         auto a = dentroConProfilo(profilo(0), rev);
-        a->alProfilo = [this](const ProfiloAccount& p) { ricevuti.push_back(p); };
+        a->alProfilo = [this](const Profilo& p) { ricevuti.push_back(p); };
         pausa(20);
         server->dimenticaRichieste();
         return a;
     }
     std::vector<ServerFinto::Richiesta> salvataggi() const { return server->richiesteA("v1/salva"); }
-    std::vector<ProfiloAccount> ricevuti;
+    std::vector<Profilo> ricevuti;
 };
 }  // namespace
 
@@ -37,14 +37,14 @@ TEST_F(Salvataggio, UnaRaffichaDiventaUnSoloInvio) {
     pausa(400);
     const auto s = salvataggi();
     ASSERT_EQ(s.size(), 1u);
-    EXPECT_EQ(s[0].oggetto, json({{"rev", 1}, {"profilo", profilo(9)}}));
+    EXPECT_EQ(s[0].oggetto, json({{"rev", 1}, {"profilo", inJson(profilo(9))}}));
     EXPECT_TRUE(s[0].intestazione("Authorization").startsWith("Bearer "));
     EXPECT_GE(s[0].quando - ultima, 250) << "the quiet time follows the last change";
     EXPECT_EQ(a->rev(), 2);
     EXPECT_FALSE(a->daSalvare());
     EXPECT_FALSE(ArchivioAccesso::leggi(archivio())->daSalvare);
     EXPECT_EQ(ArchivioAccesso::leggi(archivio())->rev, 2);
-    EXPECT_EQ(server->conto("lia@prova.it")->profilo, profilo(9));
+    EXPECT_EQ(server->conto("lia@prova.it")->profilo, inJson(profilo(9)));
 }
 
 TEST_F(Salvataggio, SubitoDopoUnaNormale) {
@@ -54,7 +54,7 @@ TEST_F(Salvataggio, SubitoDopoUnaNormale) {
     a->salva(profilo(2), true);
     ASSERT_TRUE(aspetta([&] { return !salvataggi().empty(); }));
     EXPECT_LT(salvataggi()[0].quando - inizio, 200);
-    EXPECT_EQ(salvataggi()[0].oggetto["profilo"], profilo(2));
+    EXPECT_EQ(salvataggi()[0].oggetto["profilo"], inJson(profilo(2)));
     pausa(400);
     EXPECT_EQ(salvataggi().size(), 1u);
 }
@@ -68,7 +68,7 @@ TEST_F(Salvataggio, ModificaDuranteLInvioPartitaSubitoDopo) {
     a->salva(profilo(2), false);
     ASSERT_TRUE(aspetta([&] { return salvataggi().size() == 2; }));
     const auto s = salvataggi();
-    EXPECT_EQ(s[1].oggetto, json({{"rev", 2}, {"profilo", profilo(2)}})) << "with the revision of the first reply";
+    EXPECT_EQ(s[1].oggetto, json({{"rev", 2}, {"profilo", inJson(profilo(2))}})) << "with the revision of the first reply";
     EXPECT_LT(s[1].quando - s[0].quando, 290) << "sent by the same run, not by its timer";
     pausa(450);
     EXPECT_EQ(salvataggi().size(), 2u) << "the change's own timer finds nothing pending";
@@ -110,7 +110,7 @@ TEST_F(Salvataggio, RetePersaRiprovaPiuTardi) {
     const qint64 cambio = ServerFinto::adesso();
     a->salva(profilo(3), false);
     ASSERT_TRUE(aspetta([&] { return salvataggi().size() == 2; }, 3000));
-    EXPECT_EQ(salvataggi()[1].oggetto["profilo"], profilo(3));
+    EXPECT_EQ(salvataggi()[1].oggetto["profilo"], inJson(profilo(3)));
     EXPECT_GE(salvataggi()[1].quando - cambio, 250);
     pausa(500);
     EXPECT_EQ(salvataggi().size(), 2u) << "the failed bytes never go out again";
@@ -121,7 +121,7 @@ TEST_F(Salvataggio, ConflittoPortaLaCopiaDelServer) {
     auto a = dentro(5);
     auto* c = server->conto("lia@prova.it");
     c->rev = 6;  // saved meanwhile on another machine
-    c->profilo = profilo(77);
+    c->profilo = inJson(profilo(77));
     server->interviene("v1/salva", {.ritardo = 150});
     a->salva(profilo(1), true);
     ASSERT_TRUE(aspetta([&] { return a->inCorso(); }));
@@ -132,7 +132,7 @@ TEST_F(Salvataggio, ConflittoPortaLaCopiaDelServer) {
     EXPECT_FALSE(a->daSalvare());
     pausa(450);
     EXPECT_EQ(salvataggi().size(), 1u) << "the change made during the request is dropped";
-    EXPECT_EQ(c->profilo, profilo(77));
+    EXPECT_EQ(c->profilo, inJson(profilo(77)));
 }
 
 TEST_F(Salvataggio, AltriStatiERevoca) {
@@ -228,7 +228,7 @@ TEST_F(Salvataggio, UscitaAspettaLInvioEMandaLUltimaModifica) {
     for (const auto& r : server->richieste())
         if (r.percorso != "v1/presente") ordine.push_back(r.percorso);
     EXPECT_EQ(ordine, (std::vector<QString>{"v1/salva", "v1/salva", "v1/esci"}));
-    EXPECT_EQ(server->conto("lia@prova.it")->profilo, profilo(2));
+    EXPECT_EQ(server->conto("lia@prova.it")->profilo, inJson(profilo(2)));
     const auto esci = server->richiesteA("v1/esci").at(0);
     EXPECT_EQ(esci.corpo, "{}");
     EXPECT_TRUE(esci.intestazione("Authorization").startsWith("Bearer "));
@@ -242,7 +242,7 @@ TEST_F(Salvataggio, UscitaAspettaLInvioEMandaLUltimaModifica) {
     fatto = false;
     b->esci([&] { fatto = true; });
     ASSERT_TRUE(aspetta([&] { return fatto; }));
-    EXPECT_EQ(server->conto("lia@prova.it")->profilo, profilo(3));
+    EXPECT_EQ(server->conto("lia@prova.it")->profilo, inJson(profilo(3)));
     pausa(400);
     EXPECT_EQ(salvataggi().size(), 1u);
 }
