@@ -156,6 +156,7 @@ struct GiocoProva {
     static void serie(Gioco& g, int v) { g.m_serie = v; }
     static Corsa& corsaViva(Gioco& g) { return g.m_corsaViva; }
     static void colpoFinito(Gioco& g) { g.colpoFinito(); }
+    static void direzione(Gioco& g, double v) { g.setDirezione(v); }
 };
 
 /// Lets queued calls and timers run until `fatto` holds or `ms` pass.
@@ -178,9 +179,12 @@ inline Impostazioni impostazioni(Modo modo, uint64_t seme) {
     return i;
 }
 
-/// A seed whose first uniform draw makes the computer break (or not).
+/// A seed whose first uniform draw makes the computer break (or not). Seeds are walked
+/// in a scrambled order: small seeds all draw a small first number.
 inline uint64_t semeCheSpacca(bool computer, uint64_t da = 1) {
-    for (uint64_t s = da;; ++s) {
+    for (uint64_t k = da;; ++k) {
+        const uint64_t s = k * 0x9E3779B97F4A7C15ull;
+        if (s == 0) continue;
         Generatore g(s);
         if ((g.uniforme() >= 0.5) == computer) return s;
     }
