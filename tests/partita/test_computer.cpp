@@ -66,7 +66,9 @@ TEST(Computer, CercaMiraCaricaETira) {
     Generatore g = Generatore(i.seme);
     g.uniforme();
     EXPECT_EQ(c, Computer::scegli(Partita(i.seme, Specialita::palla8), Bravura(0.3), g));
-    if (c.posizioneBianca) EXPECT_EQ(b->bianca(), *c.posizioneBianca);  // placed before turning
+    if (c.posizioneBianca) {
+        EXPECT_EQ(b->bianca(), *c.posizioneBianca);  // placed before turning
+    }
     const double partenza = b->direzionePartenza();
     EXPECT_EQ(b->tempoFase(), 0);
 

@@ -115,7 +115,9 @@ TEST(Fotogramma, IlTicchettioDegliUltimiCinqueSecondi) {
     ASSERT_TRUE(b.finche([&] { return b->partita().turno == 1; }, 400));
     EXPECT_EQ(b.suoni->conta("tocco"), 5);  // at 5, 4, 3, 2 and 1; none at 0
     for (auto& s : b.suoni->nomi)
-        if (s.nome == "tocco") EXPECT_DOUBLE_EQ(s.volume, 0.5);
+        if (s.nome == "tocco") {
+            EXPECT_DOUBLE_EQ(s.volume, 0.5);
+        }
 }
 
 TEST(Fotogramma, IlComputerNonVaMaiFuoriTempo) {
@@ -263,7 +265,9 @@ TEST(Fotogramma, EffettoDellaSpaccataSoloAlPrimoUrto) {
             EXPECT_NEAR(f, c.f, 1e-12);
             ASSERT_EQ(b.suoni->conta("spaccata"), 1);
             for (auto& s : b.suoni->nomi)
-                if (s.nome == "spaccata") EXPECT_NEAR(s.volume, c.f * 0.4 + 0.4, 1e-12);
+                if (s.nome == "spaccata") {
+                    EXPECT_NEAR(s.volume, c.f * 0.4 + 0.4, 1e-12);
+                }
         }
         EXPECT_EQ(!b.fiammate.empty() && b.fiammate.back() == "CHE SPACCATA!", c.fiammata);
         EXPECT_EQ(scintille, c.scintille);
