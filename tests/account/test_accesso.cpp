@@ -1,6 +1,8 @@
 // Registration with its e-mailed code, sign-in with a password or with Google.
 #include "Banco.h"
 
+#include <QSignalSpy>
+
 using nlohmann::json;
 
 namespace {
@@ -386,4 +388,26 @@ TEST_F(Accesso, IdGoogleSoloQuandoServeESenzaErrori) {
     ASSERT_TRUE(aspetta([&] { return fatto; }));
     EXPECT_EQ(a->idGoogle(), "id-google-prova");
     EXPECT_EQ(server->quante("v1/stato"), 3);
+}
+
+TEST_F(Accesso, CampiPubblicatiPerLeSchermate) {
+    server->creaConto("Lia", "lia@prova.it", "segreta");
+    auto a = nuovoAccount();
+    EXPECT_TRUE(a->property("giocatore").isNull());
+    EXPECT_TRUE(a->property("attesaCodice").isNull());
+    EXPECT_TRUE(a->property("attesaGoogle").isNull());
+    EXPECT_FALSE(a->property("ultimoSalvataggio").toDateTime().isValid());
+    EXPECT_TRUE(a->property("attivo").toBool());
+    QSignalSpy stato(a.get(), &Account::statoChanged);
+    QSignalSpy giocatore(a.get(), &Account::giocatoreChanged);
+    QSignalSpy daSalvare(a.get(), &Account::daSalvareChanged);
+    entra(*a, "lia@prova.it", "segreta");
+    EXPECT_EQ(stato.count(), 1);
+    EXPECT_EQ(giocatore.count(), 1);
+    EXPECT_EQ(daSalvare.count(), 0) << "unchanged values are not announced";
+    EXPECT_EQ(a->property("stato").value<Account::Stato>(), Account::Stato::dentro);
+    const auto scheda = a->property("giocatore").value<SchedaAccount>();
+    EXPECT_EQ(scheda.nome, "Lia");
+    EXPECT_EQ(a->property("giocatore").value<SchedaAccount>().id, a->giocatore()->id);
+    EXPECT_TRUE(a->property("ultimoSalvataggio").toDateTime().isValid());
 }
