@@ -77,6 +77,14 @@ TEST(Passo, rotolamentoLentissimoSiFerma) {
         EXPECT_EQ(m.palle[0].p, (V2{0.1, 0.1})) << vel;
         EXPECT_TRUE(m.palle[0].ferma());
     }
+    // A slow ball with a little backspin: the slide leaves 0.000038 m/s and 0.028 rad/s,
+    // which the rest snap clears.
+    Mondo scivola({palla(3, {0.1, 0.1}, {0.002, 0}, {0, -0.2})});
+    EsitoColpo f;
+    scivola.passo(f);
+    EXPECT_EQ(scivola.palle[0].v, (V2{0, 0}));
+    EXPECT_EQ(scivola.palle[0].w, (V2{0, 0}));
+    EXPECT_EQ(scivola.palle[0].p, (V2{0.1, 0.1}));
     // Just above the snap the ball keeps rolling.
     Mondo m({rotola(3, {0.1, 0.1}, {0.00025, 0})});
     EsitoColpo e;

@@ -86,6 +86,8 @@ const Caso casi[] = {
     {"noveNessunaToccata", Specialita::palla9, false, {}, {2, 3, 9}, {}, {{}, {}, {}}, Risultato::diFallo(Fallo::nessunaToccata), "Nessuna palla toccata"},
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
 class Verdetto : public testing::TestWithParam<Caso> {};
 
 TEST_P(Verdetto, risultatoMessaggioEStato) {
@@ -93,6 +95,8 @@ TEST_P(Verdetto, risultatoMessaggioEStato) {
     Partita p = conPalle(c.specialita, c.palle, c.spaccata);
     if (c.gruppo) p.gruppi = {*c.gruppo, gruppo::altro(*c.gruppo)};
     p.bucaChiamata = c.chiamata;
+    // A call left over from the shot is cleared by every verdict that does not end the match.
+    if (!c.chiamata && c.atteso.tipo != Tipo::vince) p.bucaChiamata = 1;
     p.falli = {2, 5};
     p.colpi = {7, 3};
     Risultato r = gioca(p, c.tiro);
@@ -302,6 +306,9 @@ TEST(Rimetti, dietroLaPallaSulPuntoDiPiede) {
     Partita q = neraRimessa({piede + V2{0.02, 0.05}});
     EXPECT_NEAR(aiuto::di(q.mondo, 8).p.x, piede.x + 0.05, 1e-12);
     nessunaSovrapposizione(q, 8);
+    // Exactly 2R + 0.001 away still blocks the spot.
+    Partita r = neraRimessa({piede + V2{0, 2 * R + 0.001}});
+    EXPECT_NEAR(aiuto::di(r.mondo, 8).p.x, piede.x + 0.01, 1e-12);
 }
 
 TEST(Rimetti, versoLaTestaQuandoLaLineaVersoLaSpondaEPiena) {
