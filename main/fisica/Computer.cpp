@@ -173,7 +173,8 @@ Colpo scegliCon(Partita copia, const Bravura& bravura, Generatore& casuale, cons
     auto lista = candidati(copia);
     std::stable_sort(lista.begin(), lista.end(),
                      [](const Candidato& a, const Candidato& b) { return a.punteggio > b.punteggio; });
-    if (lista.size() > static_cast<size_t>(std::max(bravura.candidati, 0))) lista.resize(bravura.candidati);
+    const size_t quanti = static_cast<size_t>(std::max(bravura.candidati, 0));
+    if (lista.size() > quanti) lista.resize(quanti);
 
     static const std::vector<std::pair<double, double>> variantiPosizione{
         {1, 0}, {0.8, 0}, {1.25, 0}, {1, 0.45}, {1, -0.45}, {0.85, -0.3}};

@@ -290,10 +290,13 @@ TEST(Scelta, salvezzaSempliceConGliErrori) {
         EXPECT_EQ(c.buca, std::nullopt);
         EXPECT_EQ(g, atteso);
     }
-    // Without candidates to try the choice falls to the safety as well.
+    // Without candidates to try the choice falls to the safety as well; a negative
+    // count tries none.
     Partita piena = sparse(2, Specialita::palla8);
-    Generatore g(2);
-    EXPECT_EQ(Computer::scegli(piena, precisa(0, true, false), g), Computer::colpoDiSalvezza(piena));
+    for (int quanti : {0, -1}) {
+        Generatore g(2);
+        EXPECT_EQ(Computer::scegli(piena, precisa(quanti, true, false), g), Computer::colpoDiSalvezza(piena));
+    }
 }
 
 TEST(Scelta, difesaSimulata) {
