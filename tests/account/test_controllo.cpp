@@ -69,7 +69,8 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         if (caso.riceve) {
             EXPECT_EQ(ricevuti[0], delServer) << caso.nome;
         }
-        pausa(60);  // an immediate upload goes out after 10 ms
+        if (caso.carica) aspetta([&] { return server->quante("v1/salva") > 0; });
+        else pausa(60);  // an immediate upload would go out after 10 ms
         const auto salva = server->richiesteA("v1/salva");
         ASSERT_EQ(salva.size(), caso.carica ? 1u : 0u) << caso.nome;
         if (caso.carica) {
@@ -148,11 +149,8 @@ TEST_F(Controllo, EsitiSenzaAccesso) {
     for (const auto& caso : casi) {
         server = std::make_unique<ServerFinto>();
         auto a = daArchivio(2, true, caso.gettoneValido ? std::nullopt : std::optional<QString>("scaduto"));
-        if (caso.intervento) {
-            server->interviene("v1/io", *caso.intervento);
-            server->interviene("v1/io", *caso.intervento);
-            server->interviene("v1/io", *caso.intervento);
-        }
+        // Enough for every attempt: Qt may repeat a lost GET by itself, besides the client's own repetition.
+        for (int i = 0; caso.intervento && i < 6; ++i) server->interviene("v1/io", *caso.intervento);
         controlla(*a, locale);
         EXPECT_EQ(a->stato(), caso.stato) << caso.nome;
         EXPECT_EQ(archivioEsiste(), caso.archivioResta) << caso.nome;

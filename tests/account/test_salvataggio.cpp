@@ -9,8 +9,14 @@ Profilo profilo(int monete) { return profiloCon(monete); }
 
 class Salvataggio : public Banco {
 protected:
-    std::unique_ptr<Account> dentro(std::int64_t rev = 1) {
-        auto a = dentroConProfilo(profilo(0), rev);
+    std::unique_ptr<Account> dentro(std::int64_t rev = 1, std::optional<Tempi::ms> ritardo = std::nullopt) {
+        auto& c = server->creaConto("Lia", "lia@prova.it", "segreta");
+        c.profilo = inJson(profilo(0));
+        c.rev = rev;
+        auto o = opzioni();
+        if (ritardo) o.tempi.ritardo = *ritardo;
+        auto a = nuovoAccount(o);
+        entra(*a, "lia@prova.it", "segreta");
         a->alProfilo = [this](const Profilo& p) { ricevuti.push_back(p); };
         pausa(20);
         server->dimenticaRichieste();
@@ -22,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(Salvataggio, UnaRaffichaDiventaUnSoloInvio) {
-    auto a = dentro(1);
+    auto a = dentro(1, Tempi::ms(800));
     qint64 ultima = 0;
     for (int i = 0; i < 10; ++i) {
         a->salva(profilo(i), false);
@@ -34,12 +40,12 @@ TEST_F(Salvataggio, UnaRaffichaDiventaUnSoloInvio) {
         pausa(20);
     }
     ASSERT_TRUE(aspetta([&] { return !salvataggi().empty(); }));
-    pausa(400);
+    pausa(900);
     const auto s = salvataggi();
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].oggetto, json({{"rev", 1}, {"profilo", inJson(profilo(9))}}));
     EXPECT_TRUE(s[0].intestazione("Authorization").startsWith("Bearer "));
-    EXPECT_GE(s[0].quando - ultima, 250) << "the quiet time follows the last change";
+    EXPECT_GE(s[0].quando - ultima, 700) << "the quiet time follows the last change";
     EXPECT_EQ(a->rev(), 2);
     EXPECT_FALSE(a->daSalvare());
     EXPECT_FALSE(ArchivioAccesso::leggi(archivio())->daSalvare);
@@ -48,19 +54,19 @@ TEST_F(Salvataggio, UnaRaffichaDiventaUnSoloInvio) {
 }
 
 TEST_F(Salvataggio, SubitoDopoUnaNormale) {
-    auto a = dentro();
+    auto a = dentro(1, Tempi::ms(1500));
     const qint64 inizio = ServerFinto::adesso();
     a->salva(profilo(1), false);
     a->salva(profilo(2), true);
     ASSERT_TRUE(aspetta([&] { return !salvataggi().empty(); }));
-    EXPECT_LT(salvataggi()[0].quando - inizio, 200);
+    EXPECT_LT(salvataggi()[0].quando - inizio, 1000);
     EXPECT_EQ(salvataggi()[0].oggetto["profilo"], inJson(profilo(2)));
-    pausa(400);
+    pausa(1600);
     EXPECT_EQ(salvataggi().size(), 1u);
 }
 
 TEST_F(Salvataggio, ModificaDuranteLInvioPartitaSubitoDopo) {
-    auto a = dentro(1);
+    auto a = dentro(1, Tempi::ms(1500));
     server->interviene("v1/salva", {.ritardo = 200});
     a->salva(profilo(1), true);
     ASSERT_TRUE(aspetta([&] { return a->inCorso(); }));
@@ -69,8 +75,8 @@ TEST_F(Salvataggio, ModificaDuranteLInvioPartitaSubitoDopo) {
     ASSERT_TRUE(aspetta([&] { return salvataggi().size() == 2; }));
     const auto s = salvataggi();
     EXPECT_EQ(s[1].oggetto, json({{"rev", 2}, {"profilo", inJson(profilo(2))}})) << "with the revision of the first reply";
-    EXPECT_LT(s[1].quando - s[0].quando, 290) << "sent by the same run, not by its timer";
-    pausa(450);
+    EXPECT_LT(s[1].quando - s[0].quando, 1000) << "sent by the same run, not by its timer";
+    pausa(1600);
     EXPECT_EQ(salvataggi().size(), 2u) << "the change's own timer finds nothing pending";
     EXPECT_EQ(a->rev(), 3);
     EXPECT_FALSE(a->daSalvare());
@@ -191,7 +197,7 @@ TEST_F(Salvataggio, BattitoSoloDentroEConApplicazioneAttiva) {
     EXPECT_TRUE(aspetta([&] { return server->quante("v1/presente") >= 3; }));
 
     attiva = false;
-    pausa(30);
+    pausa(150);
     int prima = server->quante("v1/presente");
     pausa(350);
     EXPECT_EQ(server->quante("v1/presente"), prima) << "not while another application is in front";
@@ -204,7 +210,7 @@ TEST_F(Salvataggio, BattitoSoloDentroEConApplicazioneAttiva) {
     a->controlla(profilo(0), [&] { fatto = true; });
     ASSERT_TRUE(aspetta([&] { return fatto; }));
     ASSERT_EQ(a->stato(), Account::Stato::senzaRete);
-    pausa(30);
+    pausa(150);
     prima = server->quante("v1/presente");
     pausa(350);
     EXPECT_EQ(server->quante("v1/presente"), prima);
