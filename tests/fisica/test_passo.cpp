@@ -374,6 +374,19 @@ TEST(Passo, ordineDeiRegistriInUnPasso) {
     EXPECT_EQ(e.palleSpondaSpaccata, std::vector<int>{7});
 }
 
+TEST(Passo, oltreLaSpondaCortaTornaControLaSponda) {
+    // A centre beyond the foot cushion line, clear of the corner mouths, meets cushion 5
+    // first and is pushed back against it: it never gets far enough to leave the table.
+    const double mx = Tavolo::mx();
+    Mondo m({Palla(13, {mx + 0.25, 0})});
+    EsitoColpo e;
+    m.passo(e);
+    EXPECT_FALSE(m.palle[0].inBuca);
+    EXPECT_NEAR(m.palle[0].p.x, mx - R, 1e-12);
+    EXPECT_TRUE(e.imbucate.empty());
+    EXPECT_TRUE(e.eventi.empty());
+}
+
 TEST(Passo, mondoVuotoAvanzaSoloIlTempo) {
     Mondo m;
     EsitoColpo e;
