@@ -132,7 +132,7 @@ public:
     // Matches.
     /// Starts a match from the settings (any phase; the running match is replaced and
     /// its computer search, if any, stopped).
-    void nuovaPartita(Impostazioni impostazioni);
+    Q_INVOKABLE void nuovaPartita(Impostazioni impostazioni);
     /// The showcase table behind menus and the intro: a fresh rack on the scene only.
     Q_INVOKABLE void vetrina();
 

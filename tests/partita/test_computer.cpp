@@ -128,11 +128,13 @@ TEST(Computer, IlRisultatoDiUnaRicercaVecchiaSiScarta) {
     Banco b;
     Cancello cancelli[2];
     std::atomic<int> chiamate{0};
+    std::atomic<int> risposte{0};
     std::atomic<bool> fermata[2] = {false, false};
     b->impostaRicerca([&](const Partita&, const Bravura&, Generatore&, std::stop_token t) {
         const int k = chiamate++;
         cancelli[k].attendi();
         fermata[k] = t.stop_requested();
+        ++risposte;
         // A search that ignores its stop token and answers anyway.
         return std::optional<Colpo>(colpo(k == 0 ? 1.0 : 2.0, 0.4));
     });
@@ -144,7 +146,8 @@ TEST(Computer, IlRisultatoDiUnaRicercaVecchiaSiScarta) {
     EXPECT_EQ(b->ricerche(), 2u);
 
     cancelli[0].apri();
-    aspetta([&] { return false; }, 100);  // let the stale answer arrive
+    ASSERT_TRUE(aspetta([&] { return risposte == 1; }));
+    aspetta([&] { return false; }, 50);  // let the stale answer arrive
     EXPECT_TRUE(fermata[0]);
     EXPECT_EQ(b->fase(), Fase::computerPensa);
     EXPECT_FALSE(b->colpoComputer());
