@@ -214,7 +214,7 @@ Maglia solido(const QPainterPath& contorno, double basso, double alto, double sm
     const QRectF box = scatolaDi(anelli);
     const double altezza = alto - basso;
     const double r = std::clamp(smusso, 0.0, soloSopra ? altezza : altezza / 2);
-    const int passi = r > 0 ? 5 : 0;
+    const int passi = r > 0 ? 3 : 0;
 
     // Per ring: inward unit normals of each edge, the inward offset direction of each
     // vertex (mitred), and whether a vertex is smooth (curve) or a corner.

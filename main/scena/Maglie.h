@@ -27,8 +27,9 @@ struct Maglia {
 namespace Maglie {
 
 /// Units of outlines: the boolean operations and curve flattening of QPainterPath work
-/// with a tolerance of half a unit, so outlines are built in units of 1/UNITA metre.
-inline constexpr double UNITA = 2000;
+/// with a tolerance of half a unit, so outlines are built in units of 1/UNITA metre
+/// (curves flattened within 0.6 mm).
+inline constexpr double UNITA = 800;
 
 /// Outline helpers in table metres (converted to outline units).
 QPainterPath rettangolo(double x0, double y0, double x1, double y1);

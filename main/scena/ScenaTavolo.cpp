@@ -211,7 +211,7 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_stecca = new Nodo3D(this);
     m_spot = new Nodo3D(this);
 
-    m_sfera = Maglie::sfera(m_R, 72);
+    m_sfera = Maglie::sfera(m_R, 48);
     m_pianoOmbra = Maglie::piano(3.4 * m_R, 3.4 * m_R);
     m_geoSfera = new Geometria(m_sfera, this);
     m_geoOmbra = new Geometria(m_pianoOmbra, this);

@@ -80,8 +80,10 @@ Item {
             clearColor: "black"
             lightProbe: Texture { textureData: radice.scena.texAmbiente }
             probeExposure: 0.7 * radice.scena.intensitaAmbiente
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
+            // Software renderers pay dearly for multisampling; the camera mostly stands
+            // still, so temporal antialiasing smooths the edges at little cost.
+            antialiasingMode: SceneEnvironment.NoAA
+            temporalAAEnabled: true
             tonemapMode: SceneEnvironment.TonemapModeLinear
         }
 
@@ -107,11 +109,11 @@ Item {
             linearFade: 0
             quadraticFade: 0
             castsShadow: true
-            shadowMapQuality: Light.ShadowMapQualityHigh
+            shadowMapQuality: Light.ShadowMapQualityMedium
             shadowMapFar: 6
             shadowBias: 0.0015
             shadowFactor: 62
-            shadowFilter: 5
+            shadowFilter: 2
         }
 
         Repeater3D {

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTextStream>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +43,7 @@ struct Studio {
             for (const auto& e : vista.errors()) std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
             return false;
         }
-        vista.resize(1100, 700);
+        vista.resize(qEnvironmentVariableIntValue("SF_W") ? qEnvironmentVariableIntValue("SF_W") : 1100, qEnvironmentVariableIntValue("SF_H") ? qEnvironmentVariableIntValue("SF_H") : 700);
         vista.show();
         return true;
     }
@@ -173,6 +174,15 @@ int foto(const QString& cartella) {
     s.scorri(1.0);
     s.foto(QStringLiteral("vittoria-2"), &r);
     s.scorri(3.0);
+
+    // A close look at the rack, from a camera of our own, for the eye.
+    s.scena.togliEffetti();
+    s.scena.preparaPalle(r);
+    const QVector3D occhio(0.2f, 0.3f, 0.4f), punto(0.5f, 0, 0);
+    s.scena.camera()->setPosizione(occhio);
+    s.scena.camera()->setRotazione(QQuaternion::fromDirection(occhio - punto, QVector3D(0, 1, 0)));
+    s.scena.mostraStecca(b0, mira, 0.04);
+    s.foto(QStringLiteral("primo-piano"));
     return 0;
 }
 
@@ -192,25 +202,23 @@ int misura(double secondi) {
     };
     nuovaSpaccata();
     int fotogrammi = 0;
-    QElapsedTimer orologio;
-    QObject::connect(&s.vista, &QQuickWindow::beforeSynchronizing, &s.vista, [&] {
+    QObject::connect(&s.vista, &QQuickWindow::afterAnimating, &s.vista, [&] {
         m.avanza(passo, esito);
         bool fermi = true;
         for (const Palla& b : m.palle) fermi = fermi && (b.inBuca || b.ferma());
         if (fermi) nuovaSpaccata();
         s.scena.aggiorna(m, passo);
-    }, Qt::DirectConnection);
+    });
     QObject::connect(&s.vista, &QQuickWindow::frameSwapped, &s.vista, [&] { ++fotogrammi; });
-    // Let shaders compile and textures upload before measuring.
-    QElapsedTimer riscaldo;
-    riscaldo.start();
-    while (riscaldo.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    fotogrammi = 0;
-    orologio.start();
-    while (orologio.elapsed() < qint64(secondi * 1000)) {
-        s.vista.update();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    // Let shaders compile and textures upload before measuring; the view's frame
+    // animation keeps asking for frames.
+    QElapsedTimer orologio;
+    QTimer::singleShot(1500, &s.vista, [&] {
+        fotogrammi = 0;
+        orologio.start();
+        QTimer::singleShot(int(secondi * 1000), &s.vista, [&] { QCoreApplication::quit(); });
+    });
+    QCoreApplication::exec();
     const double fps = fotogrammi / (orologio.elapsed() / 1000.0);
     std::printf("%d fotogrammi in %.2f s: %.1f fotogrammi al secondo (1100 x 700, 16 palle in moto)\n", fotogrammi,
                 orologio.elapsed() / 1000.0, fps);
@@ -222,7 +230,7 @@ int misura(double secondi) {
 int main(int argc, char** argv) {
     const bool fps = argc > 1 && QByteArray(argv[1]) == "--fps";
     QGuiApplication app(argc, argv);
-    QSurfaceFormat formato = QQuick3D::idealSurfaceFormat(4);
+    QSurfaceFormat formato = QQuick3D::idealSurfaceFormat(0);
     if (fps) formato.setSwapInterval(0);  // measure what the machine can do, not the display's pace
     QSurfaceFormat::setDefaultFormat(formato);
     if (fps) return misura(argc > 2 ? std::max(1.0, QByteArray(argv[2]).toDouble()) : 5.0);
