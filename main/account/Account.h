@@ -4,7 +4,8 @@
 // revisions, heartbeat, sign-out and deletion, purchases and promo codes.
 //
 // Everything runs on the main thread. Asynchronous operations take a completion that is
-// called exactly once, on the main thread, unless the account is destroyed first.
+// called exactly once, on the main thread, unless the account is destroyed first; an
+// operation refused before anything is sent completes before it returns.
 #include "ClienteServer.h"
 #include "ErroreAccount.h"
 #include "FormaProfilo.h"
