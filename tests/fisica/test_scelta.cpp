@@ -571,11 +571,18 @@ TEST(Annullamento, duranteLaDifesaSiFermaSubito) {
     Partita p(1, Specialita::palla8);
     p.spaccata = false;
     p.soloZonaTesta = false;
-    Annullata a = annullaDopo(p, precisa(0, true, true), std::chrono::milliseconds(40));
+    const Bravura b = precisa(0, true, true);
+    const auto inizio = std::chrono::steady_clock::now();
+    Generatore g(5);
+    Computer::scegli(p, b, g);
+    const std::chrono::duration<double> intera = std::chrono::steady_clock::now() - inizio;
+
+    Annullata a = annullaDopo(p, b, std::chrono::milliseconds(40));
     EXPECT_EQ(a.colpo, std::nullopt);
     EXPECT_EQ(a.dopo, Generatore(5));
-    // One simulation more at most, not the rest of the search.
-    EXPECT_LT(a.ritardo.count(), 0.3);
+    // It stops within a simulation or so, not after the rest of the search; measured
+    // against the whole search on the same machine so a slow machine does not matter.
+    EXPECT_LT(a.ritardo.count(), intera.count() / 4);
 }
 
 TEST(Annullamento, duranteLaRicercaNelNove) {
