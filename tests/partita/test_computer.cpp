@@ -130,18 +130,23 @@ TEST(Computer, IlRisultatoDiUnaRicercaVecchiaSiScarta) {
     std::atomic<int> chiamate{0};
     std::atomic<int> risposte{0};
     std::atomic<bool> fermata[2] = {false, false};
-    b->impostaRicerca([&](const Partita&, const Bravura&, Generatore&, std::stop_token t) {
-        const int k = chiamate++;
+    const Impostazioni prima = computerSpacca(1), seconda = computerSpacca(100);
+    const Mondo mondoPrimo = Partita(prima.seme, prima.specialita).mondo;
+    b->impostaRicerca([&](const Partita& p, const Bravura&, Generatore&, std::stop_token t) {
+        // The worker threads may start in either order: tell the searches apart by
+        // their table, not by who arrives first.
+        ++chiamate;
+        const int k = p.mondo.palle.back() == mondoPrimo.palle.back() ? 0 : 1;
         cancelli[k].attendi();
         fermata[k] = t.stop_requested();
         ++risposte;
         // A search that ignores its stop token and answers anyway.
         return std::optional<Colpo>(colpo(k == 0 ? 1.0 : 2.0, 0.4));
     });
-    b->nuovaPartita(computerSpacca(1));
+    b->nuovaPartita(prima);
     ASSERT_EQ(b->fase(), Fase::computerPensa);
     // The match is replaced by another in which the computer thinks again.
-    b->nuovaPartita(computerSpacca(100));
+    b->nuovaPartita(seconda);
     ASSERT_EQ(b->fase(), Fase::computerPensa);
     EXPECT_EQ(b->ricerche(), 2u);
 
