@@ -12,13 +12,24 @@ namespace Stecche {
 
 namespace {
 
-std::vector<Voce>& voci() {
-    static std::vector<Voce> v;
+std::vector<Voce> dalNegozio() {
+    std::vector<Voce> v;
+    for (const Stecca& s : Negozio::stecche())
+        v.push_back({std::vector<uint32_t>(s.colori.begin(), s.colori.end()), int(std::clamp<int64_t>(s.lavorazione, 0, 8)),
+                     s.motivo});
     return v;
 }
 
-// The first catalogue cue ("bar"), for lists too short to draw while no catalogue is linked.
-const std::vector<uint32_t> primaDiRiserva = {0x3A1C10, 0x111111, 0xDBBD85};
+std::optional<std::vector<Voce>>& altro() {
+    static std::optional<std::vector<Voce>> v;
+    return v;
+}
+
+// The shop's first cue, for lists too short to draw when the catalogue in use is empty.
+std::vector<uint32_t> primaDiRiserva() {
+    const auto& c = Negozio::stecche().front().colori;
+    return {c.begin(), c.end()};
+}
 
 const Voce* trova(const std::vector<uint32_t>& colori) {
     for (const Voce& v : catalogo())
@@ -67,8 +78,11 @@ void puntini(QPainter& p, double y, double W) {
 
 }  // namespace
 
-const std::vector<Voce>& catalogo() { return voci(); }
-void usaCatalogo(std::vector<Voce> v) { voci() = std::move(v); }
+const std::vector<Voce>& catalogo() {
+    static const std::vector<Voce> negozio = dalNegozio();
+    return altro() ? *altro() : negozio;
+}
+void usaCatalogo(std::optional<std::vector<Voce>> v) { altro() = std::move(v); }
 
 QColor colore(uint32_t rgb, double k, double alpha) {
     const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
@@ -95,7 +109,7 @@ std::pair<QColor, QColor> metallo(int liv) {
 std::vector<uint32_t> completa(const std::vector<uint32_t>& colori, size_t quanti) {
     if (colori.size() >= quanti) return colori;
     if (!catalogo().empty() && catalogo().front().colori.size() >= quanti) return catalogo().front().colori;
-    return primaDiRiserva;
+    return primaDiRiserva();
 }
 
 std::string chiave(const std::vector<uint32_t>& colori) {

@@ -10,13 +10,16 @@
 #include <QPainter>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "Negozio.h"
+
 namespace Stecche {
 
-/// Decoration patterns, in the catalogue's order.
-enum class Motivo { classico, onde, fiamme, stelle, tricolore, fulmini, scaglie, carbonio, ghiaccio, tigre, gemme };
+/// Decoration patterns of the shop catalogue.
+using Motivo = ::Motivo;
 
 /// One catalogue cue as the drawings need it.
 struct Voce {
@@ -25,11 +28,11 @@ struct Voce {
     Motivo motivo = Motivo::classico;
 };
 
-/// The cue catalogue in its order. Empty until the shop catalogue is linked in
-/// (`usaCatalogo`); an empty catalogue gives level 0 and the classic pattern to every cue.
+/// The cue catalogue in its order: the shop's (`Negozio::stecche`), unless another was
+/// installed with `usaCatalogo`.
 const std::vector<Voce>& catalogo();
-/// Installs the catalogue once at start-up, before any cue is drawn.
-void usaCatalogo(std::vector<Voce> voci);
+/// Puts another catalogue in place of the shop's (tests); nothing brings the shop's back.
+void usaCatalogo(std::optional<std::vector<Voce>> voci);
 
 /// The sRGB colour (min(R/255·k, 1), min(G/255·k, 1), min(B/255·k, 1), alpha).
 QColor colore(uint32_t rgb, double k = 1, double alpha = 1);
@@ -41,7 +44,7 @@ Motivo motivo(const std::vector<uint32_t>& colori);
 /// The metal of a level: the colour for drawings and the colour of the 3D joint.
 std::pair<QColor, QColor> metallo(int livello);
 /// The list itself when it has at least `quanti` colours; otherwise the first catalogue
-/// cue's colours (a fixed dark cue when the catalogue is empty too).
+/// cue's colours (those of the shop's first cue when the catalogue is empty).
 std::vector<uint32_t> completa(const std::vector<uint32_t>& colori, size_t quanti = 3);
 /// The cache key of a colour list: its colours in decimal joined by "-".
 std::string chiave(const std::vector<uint32_t>& colori);

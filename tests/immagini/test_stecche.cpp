@@ -15,12 +15,12 @@ bool vicino(const QColor& a, const QColor& b, double tol = 0.03) {
 
 struct ConCatalogo : ::testing::Test {
     void SetUp() override {
-        Stecche::usaCatalogo({{bar, 0, Stecche::Motivo::classico},
+        Stecche::usaCatalogo(std::vector<Stecche::Voce>{{bar, 0, Stecche::Motivo::classico},
                               {vesuvio, 6, Stecche::Motivo::fiamme},
                               {leggenda, 8, Stecche::Motivo::classico},
                               {{1, 2, 3}, 12, Stecche::Motivo::onde}});
     }
-    void TearDown() override { Stecche::usaCatalogo({}); }
+    void TearDown() override { Stecche::usaCatalogo(std::nullopt); }
 };
 }  // namespace
 
@@ -42,10 +42,22 @@ TEST(Stecche, metalloPerLivello) {
     EXPECT_TRUE(vicino(Stecche::metallo(6).second, Disegni::colore(1, 0.78, 0.36), 0.002));
 }
 
-TEST(Stecche, senzaCatalogoLivelloZeroEClassico) {
-    EXPECT_EQ(Stecche::livello(vesuvio), 0);
-    EXPECT_EQ(Stecche::motivo(vesuvio), Stecche::Motivo::classico);
+TEST(Stecche, catalogoDelNegozio) {
+    ASSERT_EQ(Stecche::catalogo().size(), Negozio::stecche().size());
+    EXPECT_EQ(Stecche::livello(vesuvio), 6);
+    EXPECT_EQ(Stecche::motivo(vesuvio), Stecche::Motivo::fiamme);
+    EXPECT_EQ(Stecche::livello(leggenda), 8);
+    // A list that matches no catalogue cue: level 0, the classic pattern.
+    EXPECT_EQ(Stecche::livello({0x123456, 0x654321, 0x111111}), 0);
+    EXPECT_EQ(Stecche::motivo({0x123456, 0x654321, 0x111111}), Stecche::Motivo::classico);
     EXPECT_EQ(Stecche::completa({0x123456}), bar);
+}
+
+TEST(Stecche, catalogoVuotoRipiegaSullaPrimaDelNegozio) {
+    Stecche::usaCatalogo(std::vector<Stecche::Voce>{});
+    EXPECT_EQ(Stecche::livello(vesuvio), 0);
+    EXPECT_EQ(Stecche::completa({}), bar);
+    Stecche::usaCatalogo(std::nullopt);
 }
 
 TEST_F(ConCatalogo, livelloEMotivoDalCatalogo) {
@@ -62,7 +74,7 @@ TEST_F(ConCatalogo, listaCortaPrendeLaPrimaStecca) {
     EXPECT_EQ(Stecche::trama({0x123456}, 3), Stecche::trama(bar, 3));
 }
 
-TEST(Stecche, tramaLivelloZero) {
+TEST(Stecche, tramaLivelloZero) {  // "bar", the shop's first cue
     const QImage t = Stecche::trama(bar, 0);
     ASSERT_EQ(t.size(), QSize(256, 2048));
     const QColor met = Stecche::metallo(0).first;

@@ -17,6 +17,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "Mira.h"
 #include "Mondo.h"
@@ -186,42 +187,49 @@ int foto(const QString& cartella) {
     return 0;
 }
 
-// Frames per second with the 16 balls moving: breaks of seed 1 played in real time and
-// started again whenever the balls rest.
+// Frames per second with the 16 balls moving: breaks of seed 1 played 1/60 s a frame
+// and started again whenever the balls rest; each frame is rendered and presented as
+// soon as the previous one is on screen.
 int misura(double secondi) {
     Studio s;
-    if (!s.apri(true)) return 2;
+    if (!s.apri(false)) return 2;
     Mondo m;
     EsitoColpo esito;
     auto nuovaSpaccata = [&] {
         m = rack(1);
         s.scena.preparaPalle(m);
         m.colpisci(direzioneSpaccata(m), 1, 0, 0);
-        // A second push so that every ball keeps rolling during the measure.
+        // Every ball on its way, so all sixteen keep rolling during the measure.
         for (Palla& b : m.palle) b.v = V2::dir(b.numero * 0.7) * 1.5;
     };
     nuovaSpaccata();
     int fotogrammi = 0;
-    QObject::connect(&s.vista, &QQuickWindow::afterAnimating, &s.vista, [&] {
+    QObject::connect(&s.vista, &QQuickWindow::frameSwapped, &s.vista, [&] { ++fotogrammi; });
+    auto fotogramma = [&] {
         m.avanza(passo, esito);
         bool fermi = true;
         for (const Palla& b : m.palle) fermi = fermi && (b.inBuca || b.ferma());
         if (fermi) nuovaSpaccata();
         s.scena.aggiorna(m, passo);
-    });
-    QObject::connect(&s.vista, &QQuickWindow::frameSwapped, &s.vista, [&] { ++fotogrammi; });
-    // Let shaders compile and textures upload before measuring; the view's frame
-    // animation keeps asking for frames.
+        s.scena.avanza(passo);
+        const int prima = fotogrammi;
+        s.vista.update();
+        QElapsedTimer attesa;
+        attesa.start();
+        while (fotogrammi == prima && attesa.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    // Shaders compile and textures upload during the first frames: not measured.
+    for (int i = 0; i < 30; ++i) fotogramma();
+    fotogrammi = 0;
     QElapsedTimer orologio;
-    QTimer::singleShot(1500, &s.vista, [&] {
-        fotogrammi = 0;
-        orologio.start();
-        QTimer::singleShot(int(secondi * 1000), &s.vista, [&] { QCoreApplication::quit(); });
-    });
-    QCoreApplication::exec();
-    const double fps = fotogrammi / (orologio.elapsed() / 1000.0);
-    std::printf("%d fotogrammi in %.2f s: %.1f fotogrammi al secondo (1100 x 700, 16 palle in moto)\n", fotogrammi,
-                orologio.elapsed() / 1000.0, fps);
+    orologio.start();
+    const std::clock_t cpu0 = std::clock();
+    while (orologio.elapsed() < qint64(secondi * 1000)) fotogramma();
+    const double tempo = orologio.elapsed() / 1000.0;
+    const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    std::printf("%d fotogrammi in %.2f s: %.1f fotogrammi al secondo (1100 x 700, 16 palle in moto); "
+                "%.1f ms di processore per fotogramma\n",
+                fotogrammi, tempo, fotogrammi / tempo, fotogrammi ? 1000 * cpu / fotogrammi : 0.0);
     return 0;
 }
 
@@ -229,6 +237,8 @@ int misura(double secondi) {
 
 int main(int argc, char** argv) {
     const bool fps = argc > 1 && QByteArray(argv[1]) == "--fps";
+    // The measure renders on this thread, one frame after the other.
+    if (fps && qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QSurfaceFormat formato = QQuick3D::idealSurfaceFormat(0);
     if (fps) formato.setSwapInterval(0);  // measure what the machine can do, not the display's pace
