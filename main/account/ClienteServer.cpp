@@ -173,22 +173,16 @@ private:
 
 void ClienteServer::invia(const std::shared_ptr<Operazione>& op) {
     ++op->tentativo;
-    QNetworkReply* r = nullptr;
-    if (op->metodo == "GET") {
-        // Qt may send a bodiless GET once more by itself after a lost connection; harmless,
-        // since a GET changes nothing.
-        r = rete_->get(op->richiesta);
-    } else {
-        // A body that can be read only once: Qt then cannot repeat the request on its own
-        // after a lost connection (it reports it instead), and the rule below decides.
-        QNetworkRequest richiesta = op->richiesta;
-        const QByteArray corpo = op->corpo.value_or(QByteArray());
-        richiesta.setHeader(QNetworkRequest::ContentLengthHeader, corpo.size());
-        richiesta.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        auto* dati = new CorpoUnaVolta(corpo);
-        r = rete_->sendCustomRequest(richiesta, op->metodo, dati);
-        dati->setParent(r);
-    }
+    // A body that can be read only once, empty for a GET: Qt then cannot repeat the request
+    // on its own after a lost connection (it reports it instead), and the rule in `arrivata`
+    // alone decides, so a request is never sent more than twice.
+    QNetworkRequest richiesta = op->richiesta;
+    const QByteArray corpo = op->corpo.value_or(QByteArray());
+    richiesta.setHeader(QNetworkRequest::ContentLengthHeader, corpo.size());
+    richiesta.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* dati = new CorpoUnaVolta(corpo);
+    QNetworkReply* r = rete_->sendCustomRequest(richiesta, op->metodo, dati);
+    dati->setParent(r);
     op->risposta = r;
     connect(r, &QNetworkReply::finished, this, [this, op, r] { arrivata(op, r); });
 }

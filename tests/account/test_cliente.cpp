@@ -138,10 +138,17 @@ TEST_F(Cliente, ConnessionePersaRipetutaUnaVoltaSoloSeInnocua) {
     server->interviene("v1/salva", {.stato = 200, .corpo = "{}"});
     EXPECT_EQ(chiama(c, "POST", "v1/salva").errore(), ErroreAccount::rete());
     EXPECT_EQ(server->quante("v1/salva"), 2);
-    // A GET is repeated too.
+    // A GET is repeated too, by the same rule: once.
+    server->dimenticaRichieste();
     server->interviene("v1/acquisti", {.chiudi = true});
     server->interviene("v1/acquisti", {.stato = 200, .corpo = R"({"comprati":1})"});
     EXPECT_TRUE(chiama(c, "GET", "v1/acquisti", std::nullopt).ok());
+    EXPECT_EQ(server->quante("v1/acquisti"), 2);
+    server->dimenticaRichieste();
+    for (int i = 0; i < 4; ++i) server->interviene("v1/io", {.chiudi = true});
+    server->interviene("v1/io", {.stato = 200, .corpo = "{}"});
+    EXPECT_EQ(chiama(c, "GET", "v1/io", std::nullopt).errore(), ErroreAccount::rete());
+    EXPECT_EQ(server->quante("v1/io"), 2);
     // Requests that must not happen twice report the failure after one attempt.
     for (const char* percorso : {"v1/promo", "v1/acquisto", "v1/registra", "v1/conferma", "v1/elimina"}) {
         server->dimenticaRichieste();
