@@ -42,7 +42,8 @@ public:
     /// `percorso` (type from its extension) instead of playing it aloud. Call before
     /// `avvia`. False when the file cannot be created.
     virtual bool nastro(const std::string& percorso) = 0;
-    /// The master volume, 0 to 1; may be set before `avvia`.
+    /// The master volume of the voices, 0 to 1 (the file players keep their own
+    /// volume); may be set before `avvia`.
     virtual void volumeGenerale(double v) = 0;
     /// Starts the output in the background with the table (which no longer changes).
     /// `esito` is called once, from any thread, with success or the reason for failure;

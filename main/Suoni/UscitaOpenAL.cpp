@@ -150,6 +150,8 @@ struct UscitaOpenAL::Stato {
     ALCdevice* dispositivo = nullptr;
     ALCcontext* contesto = nullptr;
     ALuint sorgenti[Uscita::voci] = {};
+    double volumi[Uscita::voci] = {};  // each voice's own volume, before the master volume
+    double generale = 0.85;            // the master volume of the voices
     std::map<std::string, ALuint> buffer;
     ALuint slot = 0, riverbero = 0, filtroDiretto = 0;
     std::vector<std::shared_ptr<Flusso>> flussi;
@@ -221,7 +223,9 @@ struct UscitaOpenAL::Stato {
             }
             buffer[nome] = b;
         }
-        alListenerf(AL_GAIN, nastro ? 1.0f : 0.85f);
+        // The master volume scales the voices only: the file players (music, ambience)
+        // play beside the effects' mix, at their own volume.
+        generale = nastro ? 1.0 : 0.85;
         return {};
     }
 
@@ -312,7 +316,8 @@ struct UscitaOpenAL::Stato {
                 const ALuint s = sorgenti[c.voce];
                 alSourceStop(s);
                 alSourcei(s, AL_BUFFER, static_cast<ALint>(b->second));
-                alSourcef(s, AL_GAIN, static_cast<float>(c.valore));
+                volumi[c.voce] = c.valore;
+                alSourcef(s, AL_GAIN, static_cast<float>(c.valore * generale));
                 alSourcePlay(s);
                 break;
             }
@@ -322,7 +327,10 @@ struct UscitaOpenAL::Stato {
             case Comando::Tipo::generale:
                 // The tape takes the mix before the master volume: nothing is heard
                 // while recording, and the recording keeps its level.
-                if (!nastro) alListenerf(AL_GAIN, static_cast<float>(c.valore));
+                if (nastro) break;
+                generale = c.valore;
+                for (int v = 0; v < Uscita::voci; ++v)
+                    alSourcef(sorgenti[v], AL_GAIN, static_cast<float>(volumi[v] * generale));
                 break;
             case Comando::Tipo::nuovo: flussi.push_back(c.flusso); break;
             case Comando::Tipo::avanti: c.flusso->suonando = true; break;

@@ -117,12 +117,40 @@ TEST(OpenAL, lettoreInDissolvenzaEInPausa) {
     const Misura inizio = misura(l.mix, 0, s / 4);
     const Misura dopo = misura(l.mix, 2 * s, 3 * s);
     EXPECT_LT(inizio.picco, 0.07);
-    // 0.5 × 0.22 × 0.85, give or take the lossy coding.
-    EXPECT_NEAR(dopo.picco, 0.5 * 0.22 * 0.85, 0.02);
+    // 0.5 × 0.22, give or take the lossy coding: the master volume is the effects' alone.
+    EXPECT_NEAR(dopo.picco, 0.5 * 0.22, 0.02);
     l.suoni->setMusicaAttiva(false);
     l.mix.clear();
     for (int f = 0; f < 10; ++f) l.fotogramma();
     EXPECT_LT(misura(l.mix, 2 * 2205).picco, 1e-6);
+}
+
+TEST(OpenAL, volumeGeneraleSoloPerLeVoci) {
+    // The same click at master volume 1 and 0.5: half as loud. A file player beside it
+    // keeps its own volume whatever the master volume.
+    auto cartella = banco::cartellaVuota();
+    banco::scrivi(cartella / "musica.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 44100, 330, 0.5);
+    auto tabella = std::make_shared<audio::Tabella>();
+    (*tabella)["clic"] = Sintesi::palle(2);
+    auto picco = [&](double generale, bool voce) {
+        auto u = audio::UscitaOpenAL::senzaDispositivo();
+        u->volumeGenerale(generale);
+        auto lettore = u->apri(cartella / "musica.wav");
+        bool ok = false;
+        u->avvia(tabella, [&](bool riuscito, std::string) { ok = riuscito; });
+        EXPECT_TRUE(ok);
+        if (voce) {
+            u->suona(0, "clic", 1.0);
+        } else {
+            lettore->volume(0.4);
+            lettore->suona();
+        }
+        return misura(u->rendi(4410)).picco;
+    };
+    const double pieno = picco(1.0, true);
+    EXPECT_GT(pieno, 0.3);
+    EXPECT_NEAR(picco(0.5, true), pieno * 0.5, 1e-3);
+    EXPECT_NEAR(picco(0.5, false), 0.5 * 0.4, 1e-3);
 }
 
 TEST(OpenAL, nastroDaDispositivoLoopbackFileValido) {
