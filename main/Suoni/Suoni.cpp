@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,14 @@ bool presente(const char* nome) { return std::getenv(nome) != nullptr; }
 std::string gruppo(const std::string& nome) {
     auto it = std::find_if(nome.begin(), nome.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     return std::string(nome.begin(), it);
+}
+
+// A number with `cifre` decimals and a decimal point, whatever the locale: a Qt
+// application takes the user's, where the separator may be a comma.
+std::string decimale(double v, int cifre) {
+    char b[400];
+    const auto [fine, errore] = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, cifre);
+    return errore == std::errc() ? std::string(b, fine) : std::string("?");
 }
 
 std::vector<std::string> strati() {
@@ -129,7 +138,9 @@ uint64_t Suoni::dopo(double secondi, std::function<void()> azione) {
 void Suoni::suona(const std::string& richiesto, double volume, double /*tono*/) {
     const std::string& nome = richiesto == "moneta" && buffer_->count("tintinnio") ? std::string("tintinnio") : richiesto;
     const double ora = orologio_->ora();
-    if (presente("PV_SUONI")) std::fprintf(stderr, "SUONO %.3f %s %.2f\n", ora - avvio_, nome.c_str(), volume);
+    if (presente("PV_SUONI"))
+        std::fprintf(stderr, "SUONO %s %s %s\n", decimale(ora - avvio_, 3).c_str(), nome.c_str(),
+                     decimale(volume, 2).c_str());
     if (!attivi_ || !motorePronto_ || opzioni_.muto) return;
     if (!buffer_->count(nome)) return;
 

@@ -2,7 +2,11 @@
 // the recordings of the folder and the start-up's failures.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "Banco.h"
 
@@ -78,6 +82,32 @@ TEST(Motore, rigaDiagnosticaAncheQuandoNonSuona) {
     b.suoni->suona("scintilla", 0.456);
     b.suoni->suona("nessuno");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "SUONO 1.250 scintilla 0.46\nSUONO 1.250 nessuno 1.00\n");
+}
+
+TEST(Motore, rigaDiagnosticaColPuntoDecimaleInOgniLingua) {
+    // A Qt application takes the user's locale, and in Italian the C library writes
+    // "1,250". A locale that differs from C only by its decimal comma, made for the test.
+    const auto cartella = banco::cartellaVuota();
+    std::ofstream(cartella / "virgola.txt")
+        << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+    const std::string comando = "localedef -c -i '" + (cartella / "virgola.txt").string() +
+                                "' -f ANSI_X3.4-1968 '" + (cartella / "virgola").string() + "' >/dev/null 2>&1";
+    [[maybe_unused]] const int esito = std::system(comando.c_str());  // warns of the missing categories
+    Ambiente percorso("LOCPATH", cartella.c_str());
+    if (!std::setlocale(LC_NUMERIC, "virgola")) GTEST_SKIP() << "no locale with a decimal comma";
+    struct Ripristina {
+        ~Ripristina() { std::setlocale(LC_NUMERIC, "C"); }
+    } ripristina;
+    char virgola[8];
+    std::snprintf(virgola, sizeof virgola, "%.2f", 0.5);
+    ASSERT_STREQ(virgola, "0,50");
+
+    Ambiente a("PV_SUONI");
+    Banco b;
+    b.avanza(1.25);
+    ::testing::internal::CaptureStderr();
+    b.suoni->suona("palle0", 0.456);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "SUONO 1.250 palle0 0.46\n");
 }
 
 TEST(Motore, cancelloDiGruppoDi12ms) {
