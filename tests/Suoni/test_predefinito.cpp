@@ -50,13 +50,13 @@ TEST(Predefinito, timerQtAnnullabili) {
     applicazione();
     audio::OrologioQt o;
     std::vector<int> fatti;
+    const double prima = o.ora();  // before the 20 ms timer starts: a busy machine can only add to it
     o.dopo(0.02, [&] { fatti.push_back(2); });
     const auto annullato = o.dopo(0.01, [&] { fatti.push_back(1); });
     o.dopo(0.0, [&] { fatti.push_back(0); });
     o.annulla(annullato);
     o.annulla(12345);
     std::thread([&] { o.sulPrincipale([&] { fatti.push_back(9); }); }).join();
-    const double prima = o.ora();
     ASSERT_TRUE(aspetta([&] { return fatti.size() == 3; }));
     // The cancelled one never ran; the timers ran in their order; the hand-off arrived.
     EXPECT_EQ(std::count(fatti.begin(), fatti.end(), 9), 1);
