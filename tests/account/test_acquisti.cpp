@@ -203,3 +203,34 @@ TEST_F(Acquisti, CodiciPromo) {
         }
     }
 }
+
+TEST_F(Acquisti, OgniChiamataHaLaSuaScadenza) {
+    // The payment page and the purchase totals have deadlines of their own; a promo code
+    // waits as long as any request.
+    server->aggiungiPromo("LENTO", 1, 0);
+    auto o = opzioni();
+    o.tempi.attesaAcquisti = Tempi::ms(150);
+    o.tempi.attesaAcquisto = Tempi::ms(600);
+    o.tempi.attesa = Tempi::ms(6000);
+    o.tempi.inattivita = Tempi::ms(6000);
+    server->creaConto("Lia", "lia@prova.it", "segreta");
+    auto a = nuovoAccount(o);
+    entra(*a, "lia@prova.it", "segreta");
+    for (const char* percorso : {"v1/acquisti", "v1/acquisto", "v1/promo"}) server->interviene(percorso, {.ritardo = 1500});
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(comprati(*a).errore(), ErroreAccount::rete());
+    EXPECT_GE(t.elapsed(), 120);
+    EXPECT_LT(t.elapsed(), 550);
+
+    t.restart();
+    EXPECT_EQ(compra(*a).errore(), ErroreAccount::rete());
+    EXPECT_GE(t.elapsed(), 550);
+    EXPECT_LT(t.elapsed(), 1450);
+
+    std::optional<Esito<Account::Promo>> esito;
+    a->riscattaPromo("LENTO", [&](const Esito<Account::Promo>& e) { esito = e; });
+    ASSERT_TRUE(aspetta([&] { return esito.has_value(); }, 8000));
+    EXPECT_TRUE(esito->ok());
+}

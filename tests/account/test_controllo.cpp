@@ -149,8 +149,8 @@ TEST_F(Controllo, EsitiSenzaAccesso) {
     for (const auto& caso : casi) {
         server = std::make_unique<ServerFinto>();
         auto a = daArchivio(2, true, caso.gettoneValido ? std::nullopt : std::optional<QString>("scaduto"));
-        // Enough for every attempt: Qt may repeat a lost GET by itself, besides the client's own repetition.
-        for (int i = 0; caso.intervento && i < 6; ++i) server->interviene("v1/io", *caso.intervento);
+        // Enough for both attempts: a lost GET is sent once more.
+        for (int i = 0; caso.intervento && i < 2; ++i) server->interviene("v1/io", *caso.intervento);
         controlla(*a, locale);
         EXPECT_EQ(a->stato(), caso.stato) << caso.nome;
         EXPECT_EQ(archivioEsiste(), caso.archivioResta) << caso.nome;
