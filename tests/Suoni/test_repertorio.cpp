@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 
 #include "Banco.h"
@@ -61,8 +62,13 @@ TEST(Repertorio, ogniNomeRichiestoEsisteENonSatura) {
 }
 
 TEST(Repertorio, braniEsalaSiRipetonoSenzaGiunta) {
+    // Composing takes a while: the ambience (the longest) and every track at once, each on
+    // its own thread.
+    auto sala = std::async(std::launch::async, Repertorio::sala);
+    std::vector<std::future<std::vector<float>>> brani;
+    for (int i = 0; i < 10; ++i) brani.push_back(std::async(std::launch::async, Repertorio::brano, i));
     for (int i = 0; i < 10; ++i) {
-        const auto b = Repertorio::brano(i);
+        const auto b = brani[i].get();
         ASSERT_FALSE(b.empty()) << i;
         EXPECT_EQ(b.size() % 2, 0u);
         const double secondi = b.size() / 2 / 44100.0;
@@ -72,21 +78,22 @@ TEST(Repertorio, braniEsalaSiRipetonoSenzaGiunta) {
         const Passi p = passi(b, 2);
         EXPECT_LE(p.giunta, p.massimo) << i;
     }
-    const auto s = Repertorio::sala();
+    const auto s = sala.get();
     const Passi p = passi(s, 2);
     EXPECT_LE(p.giunta, p.massimo);
     EXPECT_LE(picco(s), 0.5 + 1e-6);
 }
 
 TEST(Repertorio, scrittiEcaricatiDalMotore) {
-    auto cartella = banco::cartellaVuota() / "Suoni";
-    ASSERT_TRUE(Repertorio::scrivi(cartella));
+    // The folder the build writes with `Repertorio::scrivi` and the game ships.
+    const std::filesystem::path cartella = BRONTAVIA_SUONI;
     Suoni::Opzioni o;
     o.cartella = cartella;
     banco::Banco b(o);
     const auto& t = b.suoni->tabella();
-    EXPECT_EQ(t.size(), 17u + Repertorio::effetti().size());
-    EXPECT_EQ(t.at("tocco"), Repertorio::effetti().front().second);
+    const auto effetti = Repertorio::effetti();
+    EXPECT_EQ(t.size(), 17u + effetti.size());
+    EXPECT_EQ(t.at("tocco"), effetti.front().second);
     // The tracks and the ambience are players, not effects.
     EXPECT_FALSE(t.count("musica"));
     EXPECT_FALSE(t.count("sala"));
