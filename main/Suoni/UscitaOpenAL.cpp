@@ -11,7 +11,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -44,6 +46,24 @@ struct Estensioni {
     LPALFILTERI filtroi = nullptr;
     LPALFILTERF filtrof = nullptr;
 };
+
+// A machine with no sound card and no sound server (a CI runner, a server) gets
+// OpenAL Soft's null output, so the engine runs silently instead of each backend
+// probing in vain and printing its own complaints. An explicit ALSOFT_DRIVERS wins.
+bool senzaUscitaAudio() {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/snd", ec)) return false;
+    if (std::getenv("PULSE_SERVER")) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+        for (const char* presa : {"/pulse/native", "/pipewire-0"})
+            if (fs::exists(std::string(run) + presa, ec)) return false;
+    return true;
+#else
+    return false;
+#endif
+}
 
 template <typename F>
 void prendi(F& f, const char* nome, bool al) {
@@ -187,6 +207,10 @@ struct UscitaOpenAL::Stato {
 
         ALCint attributi[] = {ALC_FREQUENCY, fc, ALC_MAX_AUXILIARY_SENDS, 1, 0, 0, 0, 0, 0};
         if (modo == Modo::dispositivo) {
+            if (!std::getenv("ALSOFT_DRIVERS") && senzaUscitaAudio()) {
+                setenv("ALSOFT_DRIVERS", "null", 0);
+                std::fprintf(stderr, "suoni: nessuna uscita audio su questo computer, il gioco resta in silenzio\n");
+            }
             dispositivo = alcOpenDevice(nullptr);
             if (!dispositivo) return "nessun dispositivo";
         } else {
