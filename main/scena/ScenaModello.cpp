@@ -363,16 +363,11 @@ void ScenaTavolo::cambiaTema(const Tema& t) {
 // ---------------------------------------------------------------------------------------
 // The cue model: six cones along x from the tip (origin) to the butt (1.45 m).
 
-void ScenaTavolo::coloraStecca(const std::vector<uint32_t>& colori) {
-    if (colori.size() != 3) return;
-    const std::vector<uint32_t> c = Stecche::completa(colori, 3);
-    m_coloriStecca = c;
-    if (m_modelloStecca) m_modelloStecca->deleteLater();
-    m_modelloStecca = new QObject(this);
-    m_pezziStecca.clear();
+QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* proprietario) {
+    const std::vector<uint32_t> c = Stecche::completa(lista, 3);
     const int livello = Stecche::livello(c);
     auto materiale = [&](QColor col, double ruvido, double metallo, double vernice) {
-        auto* m = new Materiale(m_modelloStecca);
+        auto* m = new Materiale(proprietario);
         m->colore = col;
         m->ruvidezza = float(ruvido);
         m->metallo = float(metallo);
@@ -381,9 +376,9 @@ void ScenaTavolo::coloraStecca(const std::vector<uint32_t>& colori) {
         return m;
     };
     Materiale* fusto = materiale(Qt::white, 0.3, 0, 0.7);
-    fusto->mappa = new TextureDisegnata(Stecche::acero(c[2]), m_modelloStecca);
+    fusto->mappa = new TextureDisegnata(Stecche::acero(c[2]), proprietario);
     Materiale* calcio = materiale(Qt::white, 0.25, 0, 1);
-    calcio->mappa = new TextureDisegnata(Stecche::trama(c, livello), m_modelloStecca);
+    calcio->mappa = new TextureDisegnata(Stecche::trama(c, livello), proprietario);
     struct Segmento { double da, a, raggio; Materiale* m; };
     const Segmento segmenti[] = {
         {0, 0.01, 0.0062, materiale(Disegni::colore(0.18, 0.42, 0.78), 0.95, 0, 0)},
@@ -393,13 +388,23 @@ void ScenaTavolo::coloraStecca(const std::vector<uint32_t>& colori) {
         {0.825, 1.4, 0.0112, calcio},
         {1.4, 1.45, 0.0146, materiale(Disegni::colore(0.04, 0.04, 0.04), 0.7, 0, 0)},
     };
+    QList<QObject*> pezzi;
     double prima = 0.0058;
     for (const Segmento& s : segmenti) {
-        auto* p = new PezzoTavolo(m_modelloStecca);
-        p->geometria = new Geometria(Maglie::cono(s.da, prima, s.a, s.raggio, 48), m_modelloStecca);
+        auto* p = new PezzoTavolo(proprietario);
+        p->geometria = new Geometria(Maglie::cono(s.da, prima, s.a, s.raggio, 48), proprietario);
         p->materiale = s.m;
-        m_pezziStecca.append(p);
+        pezzi.append(p);
         prima = s.raggio;
     }
+    return pezzi;
+}
+
+void ScenaTavolo::coloraStecca(const std::vector<uint32_t>& colori) {
+    if (colori.size() != 3) return;
+    m_coloriStecca = colori;
+    if (m_modelloStecca) m_modelloStecca->deleteLater();
+    m_modelloStecca = new QObject(this);
+    m_pezziStecca = Stecche::nodo(colori, m_modelloStecca);
     emit steccaChanged();
 }

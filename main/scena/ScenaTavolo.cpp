@@ -1,6 +1,9 @@
 #include "ScenaTavolo.h"
 
 #include <QFile>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
@@ -142,6 +145,20 @@ QColor ScenaTavolo::coloreKelvin(double kelvin) {
     else b = 138.5177312231 * std::log(t - 10) - 305.0447927307;
     auto c = [](double x) { return std::clamp(x / 255, 0.0, 1.0); };
     return QColor::fromRgbF(float(c(r)), float(c(g)), float(c(b)));
+}
+
+bool ScenaTavolo::graficaSoftware() {
+    static const bool software = [] {
+        QOffscreenSurface superficie;
+        superficie.create();
+        QOpenGLContext contesto;
+        if (!contesto.create() || !contesto.makeCurrent(&superficie)) return false;
+        const char* nome = reinterpret_cast<const char*>(contesto.functions()->glGetString(GL_RENDERER));
+        const QByteArray r = QByteArray(nome ? nome : "").toLower();
+        contesto.doneCurrent();
+        return r.contains("llvmpipe") || r.contains("softpipe") || r.contains("swrast");
+    }();
+    return software;
 }
 
 const QImage& ScenaTavolo::figura(FiguraSprite f) {

@@ -54,6 +54,16 @@ public:
     QVector3D scala{1, 1, 1};
 };
 
+namespace Stecche {
+/// The 3D cue of a colour list: its six segments (mesh and material each), tip at the
+/// origin, butt at x = 1.45 m, owned by `proprietario`. A list shorter than three
+/// colours takes the first catalogue cue's.
+QList<QObject*> nodo(const std::vector<uint32_t>& colori, QObject* proprietario);
+/// The wide picture of a cue (2900 × 180): from memory, else from the bundle
+/// ("Stecche/<id>.png") for a catalogue cue, else rendered off screen. Always a picture.
+QImage immagine(const std::vector<uint32_t>& colori);
+}  // namespace Stecche
+
 /// Where the match camera stands for a view size, and what it looks at.
 struct Inquadratura {
     QVector3D posizione;
@@ -88,6 +98,7 @@ class ScenaTavolo : public QObject {
     Q_PROPERTY(double vignettatura READ vignettatura CONSTANT)
     Q_PROPERTY(double esposizione READ esposizione CONSTANT)
     Q_PROPERTY(double campoVisivo READ campoVisivo CONSTANT)
+    Q_PROPERTY(bool graficaSoftware READ graficaSoftware CONSTANT)
     Q_PROPERTY(Geometria* geoSfera READ geoSfera CONSTANT)
     Q_PROPERTY(Geometria* geoOmbra READ geoOmbra CONSTANT)
     Q_PROPERTY(Geometria* geoLinea READ geoLinea CONSTANT)
@@ -133,6 +144,9 @@ public:
     static const QImage& macchiaOmbra();
     /// RGB of black-body light at a colour temperature (kelvin), for the spot light.
     static QColor coloreKelvin(double kelvin);
+    /// Whether OpenGL is a software rasteriser here (Mesa llvmpipe or softpipe), asked
+    /// once; the view then spares the costly antialiasing.
+    static bool graficaSoftware();
 
     // ---- theme and camera ---------------------------------------------------------
     const Tema& tema() const { return m_tema; }

@@ -80,10 +80,11 @@ Item {
             clearColor: "black"
             lightProbe: Texture { textureData: radice.scena.texAmbiente }
             probeExposure: 0.7 * radice.scena.intensitaAmbiente
-            // Software renderers pay dearly for multisampling; the camera mostly stands
-            // still, so temporal antialiasing smooths the edges at little cost.
-            antialiasingMode: SceneEnvironment.NoAA
-            temporalAAEnabled: true
+            // A software rasteriser pays several times the frame for multisampling (and
+            // temporal antialiasing leaves trails behind rolling balls): there the edges
+            // stay as they are.
+            antialiasingMode: radice.scena.graficaSoftware ? SceneEnvironment.NoAA : SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
             tonemapMode: SceneEnvironment.TonemapModeLinear
         }
 
@@ -109,11 +110,13 @@ Item {
             linearFade: 0
             quadraticFade: 0
             castsShadow: true
-            shadowMapQuality: Light.ShadowMapQualityMedium
+            // Seen from above, the spot's shadows mostly hide under the balls (the shadow
+            // blots carry them): a software rasteriser gets a small map.
+            shadowMapQuality: radice.scena.graficaSoftware ? Light.ShadowMapQualityLow : Light.ShadowMapQualityVeryHigh
             shadowMapFar: 6
             shadowBias: 0.0015
             shadowFactor: 62
-            shadowFilter: 2
+            shadowFilter: 5
         }
 
         Repeater3D {

@@ -73,3 +73,41 @@ TEST(Figure, macchiaESprite) {
     // The star's tips reach radius 62 on the axes.
     EXPECT_GT(qAlpha(ScenaTavolo::figura(FiguraSprite::stellina).pixel(64, 20)), 200);
 }
+
+TEST(Materiali, pbrNscolEMoneta) {
+    const MaterialePbr m = Materiali::pbr(QVariant::fromValue(QColor(Qt::red)), 0.3, 1);
+    EXPECT_EQ(m.contenuto.value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m.ruvido, 0.3);
+    EXPECT_EQ(m.metallo, 1);
+    const QColor c = Materiali::nscol(0.85, 0.6, 0.18);
+    EXPECT_NEAR(c.redF(), 0.85, 1e-3);
+    EXPECT_NEAR(c.blueF(), 0.18, 1e-3);
+    EXPECT_EQ(c.alphaF(), 1);
+    const QImage& faccia = Materiali::facciaMoneta();
+    EXPECT_EQ(faccia.size(), QSize(256, 256));
+    EXPECT_EQ(&faccia, &Materiali::facciaMoneta());  // drawn once
+    EXPECT_EQ(qAlpha(faccia.pixel(2, 2)), 0);         // outside the disc
+    // The face star's colour at the centre, the gold rim near the edge.
+    const QColor centro = faccia.pixelColor(128, 256 - 126);
+    EXPECT_NEAR(centro.redF(), 0.99, 0.02);
+    EXPECT_NEAR(centro.greenF(), 0.82, 0.02);
+    const QColor anello = faccia.pixelColor(128, 256 - 26);
+    EXPECT_NEAR(anello.redF(), 0.75, 0.03);
+}
+
+TEST(Stecche3D, nodoEImmagine) {
+    QObject proprietario;
+    const auto pezzi = Stecche::nodo({0x2B0D0A, 0xE2461F, 0xDCC193}, &proprietario);
+    ASSERT_EQ(pezzi.size(), 6);
+    // Tip at the origin, butt at 1.45 m along x.
+    const auto* punta = static_cast<PezzoTavolo*>(pezzi.front());
+    const auto* fondo = static_cast<PezzoTavolo*>(pezzi.back());
+    EXPECT_NEAR(punta->geometria->boundsMin().x(), 0, 1e-6);
+    EXPECT_NEAR(fondo->geometria->boundsMax().x(), 1.45, 1e-6);
+    EXPECT_NEAR(fondo->geometria->boundsMax().y(), 0.0146, 1e-6);
+    EXPECT_EQ(Stecche::nodo({1, 2}, &proprietario).size(), 6);  // short list: the first cue's colours
+    // The picture is kept: the same list gives the same picture.
+    const QImage a = Stecche::immagine({0x3A1C10, 0x111111, 0xDBBD85});
+    EXPECT_EQ(a.size(), QSize(2900, 180));
+    EXPECT_EQ(a.cacheKey(), Stecche::immagine({0x3A1C10, 0x111111, 0xDBBD85}).cacheKey());
+}

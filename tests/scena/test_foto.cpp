@@ -45,7 +45,8 @@ TEST(Foto, scenaDisegnata) {
 
     const QStringList attese = {"tema-0", "tema-1", "tema-2", "tema-3", "tema-4", "tema-5", "tema-6", "tema-7",
                                 "tema-8", "tema-9", "spaccata-0-stecca", "spaccata-1", "spaccata-2", "spaccata-3",
-                                "spaccata-4", "guida", "mano", "festa-buca", "vittoria-1", "vittoria-2"};
+                                "spaccata-4", "guida", "mano", "festa-buca", "vittoria-1", "vittoria-2",
+                                "primo-piano"};
     for (const QString& nome : attese) {
         const QImage img(cartella.path() + "/" + nome + ".png");
         ASSERT_FALSE(img.isNull()) << nome.toStdString();
@@ -63,6 +64,15 @@ TEST(Foto, scenaDisegnata) {
         const double media = somma / n, varianza = quadrati / n - media * media;
         EXPECT_GT(media, 0.08) << nome.toStdString();
         EXPECT_GT(varianza, 0.005) << nome.toStdString();
+    }
+
+    // The cue pictures: the cue across a clear background.
+    for (const char* id : {"bar", "vesuvio", "leggenda"}) {
+        const QImage img(cartella.path() + QStringLiteral("/stecca-%1.png").arg(id));
+        ASSERT_EQ(img.size(), QSize(2900, 180)) << id;
+        EXPECT_EQ(qAlpha(img.pixel(10, 5)), 0) << id;        // background
+        EXPECT_EQ(qAlpha(img.pixel(1450, 90)), 255) << id;   // the shaft across the middle
+        EXPECT_GT(qAlpha(img.pixel(2600, 90)), 200) << id;   // the butt
     }
 
     QFile f(cartella.path() + "/centri.tsv");

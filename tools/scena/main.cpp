@@ -21,6 +21,7 @@
 
 #include "Mira.h"
 #include "Mondo.h"
+#include "Negozio.h"
 #include "ScenaTavolo.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
@@ -184,6 +185,12 @@ int foto(const QString& cartella) {
     s.scena.camera()->setRotazione(QQuaternion::fromDirection(occhio - punto, QVector3D(0, 1, 0)));
     s.scena.mostraStecca(b0, mira, 0.04);
     s.foto(QStringLiteral("primo-piano"));
+
+    // The wide pictures of three catalogue cues.
+    for (const char* id : {"bar", "vesuvio", "leggenda"}) {
+        const auto& c = Negozio::stecca(id).colori;
+        Stecche::immagine({c.begin(), c.end()}).save(cartella + QStringLiteral("/stecca-%1.png").arg(id));
+    }
     return 0;
 }
 
