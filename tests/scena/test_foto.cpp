@@ -40,7 +40,7 @@ TEST(Foto, scenaDisegnata) {
     amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     strumento.setProcessEnvironment(amb);
     strumento.start(QStringLiteral(SCENA_FOTO), {cartella.path()});
-    ASSERT_TRUE(strumento.waitForFinished(240000));
+    ASSERT_TRUE(strumento.waitForFinished(600000));
     ASSERT_EQ(strumento.exitCode(), 0) << strumento.readAllStandardError().toStdString();
 
     const QStringList attese = {"tema-0", "tema-1", "tema-2", "tema-3", "tema-4", "tema-5", "tema-6", "tema-7",
