@@ -109,10 +109,11 @@ Item {
             constantFade: 1
             linearFade: 0
             quadraticFade: 0
-            castsShadow: true
-            // Seen from above, the spot's shadows mostly hide under the balls (the shadow
-            // blots carry them): a software rasteriser gets a small map.
-            shadowMapQuality: radice.scena.graficaSoftware ? Light.ShadowMapQualityLow : Light.ShadowMapQualityVeryHigh
+            // Seen from the match camera straight above, the spot's shadows hide under
+            // the balls, whose shadow blots show them; a software rasteriser, which pays
+            // a third of its frame for the shadow map, goes without it.
+            castsShadow: !radice.scena.graficaSoftware
+            shadowMapQuality: Light.ShadowMapQualityVeryHigh
             shadowMapFar: 6
             shadowBias: 0.0015
             shadowFactor: 62
