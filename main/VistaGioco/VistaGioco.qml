@@ -5,8 +5,9 @@ import Brontavia.VistaGioco
 // The table view of a match: the controller's 3D table scene, and over it the item that
 // takes the mouse and the keys and steps the match once per displayed frame. The frame
 // animation runs only while this view is visible, and only this view's frames step the
-// match; hidden, it lets another view take them.
-Item {
+// match; hidden, it lets another view take them. Given the focus, the keys go to the
+// input item.
+FocusScope {
     id: radice
     /// The match controller (a Gioco).
     required property QtObject gioco

@@ -76,6 +76,9 @@ struct Finestra : ::testing::Test {
         ASSERT_TRUE(guscio->apri());
         w = guscio->finestra();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // Xvfb has no window manager to give the new window the keyboard.
+        w->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         tavolo = guscio->tavolo();
         ASSERT_TRUE(tavolo);
         // A few frames drawn, so the renderer's camera stands where the scene's does.
@@ -141,13 +144,20 @@ TEST_F(Finestra, ilComputerGiocaControSeStessoFinoAllaFine) {
 }
 
 // The renderer's own projection of each ball's centre comes back as that ball's table
-// point through the view's pointer arithmetic.
+// point through the view's pointer arithmetic, also after the window is resized; the
+// keys reach the table before any click.
 TEST_F(Finestra, ilPuntatoreCadeDoveIlTavoloEDisegnato) {
     apri(Impostazioni{});
     auto* vista = w->findChild<QQuickItem*>(QStringLiteral("vistaGioco"));
     ASSERT_TRUE(vista);
     auto* disegno = qvariant_cast<QQuickItem*>(vista->property("disegno"));
     ASSERT_TRUE(disegno);
+    EXPECT_TRUE(tavolo->hasActiveFocus());
+    for (const QSize dimensione : {QSize(1100, 700), QSize(1440, 820)}) {
+    w->resize(dimensione);
+    ASSERT_TRUE(aspetta([&] { return tavolo->size() == QSizeF(dimensione); }, 5000));
+    QTest::qWait(300);  // drawn with the new camera
+    w->grabWindow().save(foto(QStringLiteral("finestra-%1x%2").arg(dimensione.width()).arg(dimensione.height())));
     int viste = 0;
     for (const Palla& b : g().partita().mondo.palle) {
         QVariant r;
@@ -162,6 +172,7 @@ TEST_F(Finestra, ilPuntatoreCadeDoveIlTavoloEDisegnato) {
         ++viste;
     }
     EXPECT_EQ(viste, 16);
+    }
 }
 
 // A two-player match at the one computer, played through the window: the ball in hand
