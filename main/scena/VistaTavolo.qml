@@ -12,6 +12,11 @@ Item {
     /// Frames the match camera to this view's size (posizionaCamera).
     property bool inquadra: true
     readonly property alias vista: vista
+    /// The camera the view looks through: the match camera unless the user puts one of
+    /// its own among the view's children (the intro and the menu backdrop do).
+    property Camera cameraAttiva: cameraPartita
+    /// Nodes given as children join the 3D scene.
+    default property alias aggiunte: aggiunte.data
 
     /// The view point (x, y in pixels; z the depth) of a scene point.
     function proietta(punto) { return vista.mapFrom3DScene(punto) }
@@ -72,7 +77,7 @@ Item {
     View3D {
         id: vista
         anchors.fill: parent
-        camera: camera
+        camera: radice.cameraAttiva
         renderMode: View3D.Offscreen
 
         environment: SceneEnvironment {
@@ -88,8 +93,10 @@ Item {
             tonemapMode: SceneEnvironment.TonemapModeLinear
         }
 
+        Node { id: aggiunte }
+
         PerspectiveCamera {
-            id: camera
+            id: cameraPartita
             position: radice.scena.camera.posizione
             rotation: radice.scena.camera.rotazione
             fieldOfView: radice.scena.campoVisivo
