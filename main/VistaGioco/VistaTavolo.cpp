@@ -29,8 +29,16 @@ VistaTavolo::~VistaTavolo() {
 void VistaTavolo::setGioco(QObject* oggetto) {
     Gioco* g = qobject_cast<Gioco*>(oggetto);
     if (g == m_gioco) return;
-    if (m_gioco) m_gioco->sganciaPilota(this);
+    if (m_gioco) {
+        m_gioco->sganciaPilota(this);
+        disconnect(m_gioco, &QObject::destroyed, this, nullptr);
+    }
     m_gioco = g;
+    // A controller that goes away takes its scene with it: the view lets go of both.
+    if (g) connect(g, &QObject::destroyed, this, [this] {
+        m_inizioCarica.reset();
+        emit giocoChanged();
+    });
     m_inizioCarica.reset();
     m_ultimoTempo.reset();
     if (m_pilota) aggancia();

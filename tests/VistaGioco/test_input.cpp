@@ -257,6 +257,21 @@ TEST(Input, unSoloPilota) {
     EXPECT_NEAR(b->tempoFase() - t0, 1.0 / 60 + 0.02, 1e-9);
 }
 
+// A controller that goes away leaves the view without a controller or a scene.
+TEST(Input, controlloreDistrutto) {
+    Banco b;
+    int avvisi = 0;
+    QObject::connect(&b.vista, &VistaTavolo::giocoChanged, [&] { ++avvisi; });
+    b.vista.setPilota(true);
+    b.gioco.reset();
+    EXPECT_EQ(avvisi, 1);
+    EXPECT_EQ(b.vista.gioco(), nullptr);
+    EXPECT_EQ(b.vista.scena(), nullptr);
+    b.vista.passo(1.0);
+    b.vista.premuto({500, 300}, 1.0);
+    EXPECT_TRUE(b.vista.tasto(Qt::Key_Return, false));
+}
+
 // The camera is fitted to the view's size whenever it changes.
 TEST(Input, cameraAdattataAllaVista) {
     Banco b;
