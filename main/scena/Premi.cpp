@@ -1,0 +1,119 @@
+// The gold coin: a 3D render of a thin metal disc, made once.
+#include "Premi.h"
+
+#include <QFile>
+#include <QPainterPath>
+#include <QQuickView>
+#include <QSurfaceFormat>
+#include <cmath>
+
+#include "Disegni.h"
+#include "Geometria.h"
+#include "Maglie.h"
+#include "Materiale.h"
+
+namespace {
+
+constexpr int segmenti = 72;
+constexpr double raggio = 1, alto = 0.18;
+
+// A flat cap of the coin at height y, facing up (su) or down;
+// the picture fills the disc, upright once the coin is tilted towards the camera.
+Maglia faccia(double y, bool su) {
+    Maglia m;
+    const float ny = su ? 1.f : -1.f;
+    m.vertici.push_back({0, float(y), 0, 0, ny, 0, 0.5f, 0.5f});
+    for (int s = 0; s <= segmenti; ++s) {
+        const double a = 2 * M_PI * s / segmenti;
+        const double x = raggio * std::cos(a), z = raggio * std::sin(a);
+        // Seen from below the picture is mirrored back, so that it reads the right way.
+        const float u = float(0.5 + 0.5 * (su ? x : -x) / raggio), v = float(0.5 + 0.5 * z / raggio);
+        m.vertici.push_back({float(x), float(y), float(z), 0, ny, 0, u, v});
+    }
+    for (uint32_t s = 1; s <= uint32_t(segmenti); ++s) {
+        if (su)
+            m.indici.insert(m.indici.end(), {0, s + 1, s});
+        else
+            m.indici.insert(m.indici.end(), {0, s, s + 1});
+    }
+    return m;
+}
+
+Maglia bordo() {
+    Maglia m;
+    for (int s = 0; s <= segmenti; ++s) {
+        const double a = 2 * M_PI * s / segmenti;
+        const float c = float(std::cos(a)), n = float(std::sin(a));
+        const float u = float(s) / segmenti;
+        m.vertici.push_back({c * float(raggio), float(-alto / 2), n * float(raggio), c, 0, n, u, 0});
+        m.vertici.push_back({c * float(raggio), float(alto / 2), n * float(raggio), c, 0, n, u, 1});
+    }
+    for (uint32_t s = 0; s < uint32_t(segmenti); ++s) {
+        const uint32_t a = 2 * s, b = a + 1, c = a + 2, d = a + 3;
+        m.indici.insert(m.indici.end(), {a, b, c, b, d, c});
+    }
+    return m;
+}
+
+// The turn of a light standing at `da` and shining at the origin.
+QQuaternion verso(QVector3D da) { return QQuaternion::fromDirection(da, QVector3D(0, 1, 0)); }
+
+QImage rendi() {
+    QObject proprietario;
+    auto* latoBordo = new Geometria(bordo(), &proprietario);
+    auto* latoSopra = new Geometria(faccia(alto / 2, true), &proprietario);
+    auto* latoSotto = new Geometria(faccia(-alto / 2, false), &proprietario);
+    auto* conio = new TextureDisegnata(Materiali::facciaMoneta(), &proprietario);
+    auto* ambiente = new TextureDisegnata(Disegni::ambiente(), &proprietario);
+    const bool hdr = QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr"));
+    QQuickView vista;
+    vista.setColor(Qt::transparent);
+    QSurfaceFormat formato = vista.format();
+    formato.setAlphaBufferSize(8);
+    vista.setFormat(formato);
+    vista.setInitialProperties({{"bordo", QVariant::fromValue<QObject*>(latoBordo)},
+                                {"sopra", QVariant::fromValue<QObject*>(latoSopra)},
+                                {"sotto", QVariant::fromValue<QObject*>(latoSotto)},
+                                {"faccia", QVariant::fromValue<QObject*>(conio)},
+                                {"ambiente", QVariant::fromValue<QObject*>(ambiente)},
+                                {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
+                                {"esposizione", hdr ? 2.6 : 2.2},
+                                {"luce1", QVariant::fromValue(verso(QVector3D(-2, 3, 4)))},
+                                {"luce2", QVariant::fromValue(verso(QVector3D(3, -1, 3)))}});
+    vista.setSource(QUrl(QStringLiteral("qrc:/Premi/Moneta.qml")));
+    if (vista.status() != QQuickView::Ready) return {};
+    vista.resize(256, 256);
+    QImage img = vista.grabWindow();
+    if (img.isNull() || img.size() != QSize(256, 256)) return {};
+    img = img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    // A platform without a renderer hands back a flat picture: clear corners and a lit
+    // centre show that the coin was really drawn.
+    const QColor centro = img.pixelColor(128, 128);
+    if (img.pixelColor(1, 1).alpha() != 0 || centro.alpha() == 0 || centro.red() == 0) return {};
+    return img;
+}
+
+// Where no 3D rendering is possible: the coin's face seen straight on, with a rim.
+QImage disegnata() {
+    return Disegni::immagine(256, 256, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const QRectF tutto(14, 14, 228, 228);
+        p.setBrush(Materiali::nscol(0.62, 0.42, 0.1));
+        p.drawEllipse(tutto.translated(0, -6));
+        QPainterPath disco;
+        disco.addEllipse(tutto);
+        p.setClipPath(disco);
+        p.drawImage(tutto, Materiali::facciaMoneta());
+    });
+}
+
+}  // namespace
+
+const QImage& Premi::moneta() {
+    static const QImage immagine = [] {
+        QImage img = rendi();
+        return img.isNull() ? disegnata() : img;
+    }();
+    return immagine;
+}
