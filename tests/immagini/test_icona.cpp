@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "Icona.h"
 
@@ -87,4 +88,18 @@ TEST(Icona, PhotographWhenRenderable) {
     const QImage icona = Icona::componi(*f);
     salvaPerVedere(*f, "foto-1024.png");
     salvaPerVedere(icona, "icona-1024.png");
+    // The icon stays photographic inside its frame: many tones, no flat fill.
+    QSet<QRgb> tinte;
+    for (int y = 150; y < 874; y += 8)
+        for (int x = 150; x < 874; x += 8) tinte.insert(icona.pixel(x, y));
+    EXPECT_GT(tinte.size(), 1000);
+}
+
+TEST(Icona, StripIsWrittenWhenRenderable) {
+    if (!Icona::foto(64)) GTEST_SKIP() << "no renderer here";
+    QTemporaryDir cartella;
+    ASSERT_TRUE(Icona::salvaStriscia(cartella.path()));
+    const QImage s(cartella.filePath("striscia-email.png"));
+    EXPECT_EQ(s.size(), QSize(2400, 1008));
+    salvaPerVedere(s, "striscia-email.png");
 }
