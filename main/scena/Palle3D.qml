@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick3D
+
+// Glossy balls against a clear background, lit warm from the upper left and cool from
+// behind on the right.
+Item {
+    id: radice
+    required property int lato
+    width: lato
+    height: lato
+    required property var palle          // [{texture, posizione, rotazione}]
+    required property var geoPalla
+    required property var ambiente
+    required property string ambienteFile
+    required property vector3d posCamera
+    required property quaternion giroChiave
+    required property quaternion giroRiempi
+
+    View3D {
+        anchors.fill: parent
+        renderMode: View3D.Offscreen
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            lightProbe: radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
+            probeExposure: 1.3
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+        }
+        Texture { id: fileAmbiente; source: radice.ambienteFile }
+        Texture { id: disegnoAmbiente; textureData: radice.ambiente }
+
+        camera: PerspectiveCamera {
+            position: radice.posCamera
+            fieldOfView: 26
+            clipNear: 0.1
+            clipFar: 100
+        }
+        DirectionalLight {
+            position: Qt.vector3d(-2, 4, 4)
+            rotation: radice.giroChiave
+            brightness: 3
+            color: Qt.rgba(1.0, 0.87, 0.76, 1)     // about 4600 K
+        }
+        DirectionalLight {
+            position: Qt.vector3d(4, 1, -2)
+            rotation: radice.giroRiempi
+            brightness: 1
+            color: Qt.rgba(0.9, 0.93, 1.0, 1)      // about 7000 K
+        }
+        Repeater3D {
+            model: radice.palle
+            delegate: Model {
+                required property var modelData
+                geometry: radice.geoPalla
+                position: modelData.posizione
+                rotation: modelData.rotazione
+                materials: PrincipledMaterial {
+                    baseColorMap: Texture {
+                        textureData: modelData.texture
+                        generateMipmaps: true
+                        mipFilter: Texture.Linear
+                    }
+                    roughness: 0.16
+                    metalness: 0
+                    clearcoatAmount: 1
+                    clearcoatRoughnessAmount: 0.02
+                }
+            }
+        }
+    }
+}
