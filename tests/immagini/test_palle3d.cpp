@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 
+#include "FigureGioco3D.h"
 #include "Palle3D.h"
 
 namespace {
@@ -40,6 +41,17 @@ TEST(Palle3D, FixedPicturesAndKeys) {
     // A key is made once: a later request under it gets the first picture.
     EXPECT_EQ(Palle3D::immagine({{3, 0, 0, 0}}, 64, "grande8", false), grande8);
 
+    // The home screen's figure uses the same picture as the key "grande8".
+    const QImage figura = FigureGioco::palla(8);
+    ASSERT_EQ(figura.size(), QSize(180, 180));
+    EXPECT_EQ(figura.devicePixelRatio(), 2);
+    EXPECT_EQ(figura.pixelColor(90, 90), grande8.scaled(148, 148, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(74, 74));
+    // The ball fills 2 / 2.3 of its picture: its lower edge is 64 pixels below the centre.
+    const QColor ombra = figura.pixelColor(90, 90 + 64 + 4);
+    EXPECT_GT(ombra.alpha(), 20);
+    EXPECT_LT(ombra.alpha(), 160);
+    EXPECT_EQ(ombra.red(), 0);
+
     if (const QByteArray cartella = qgetenv("BRONTAVIA_FOTO"); !cartella.isEmpty()) {
         QImage foglio(4 * 512, 512, QImage::Format_RGBA8888_Premultiplied);
         foglio.fill(QColor(30, 40, 60));
@@ -49,6 +61,9 @@ TEST(Palle3D, FixedPicturesAndKeys) {
         p.drawImage(1024, 0, Palle3D::coppia());
         p.drawImage(1536, 0, grande9);
         p.drawImage(1536, 400, Palle3D::mini(8));
+        QImage f = figura;
+        f.setDevicePixelRatio(1);
+        p.drawImage(1200, 330, f);
         p.end();
         foglio.save(QDir(QString::fromLocal8Bit(cartella)).filePath("palle.png"));
     }
