@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Disegni.h"
+#include "IconaTrofeo.h"
 
 namespace FigureGioco {
 
@@ -104,6 +105,8 @@ QPainterPath simbolo(EventoSpeciale::Regola regola) {
     }
     return cronometro();
 }
+
+QImage torneo() { return IconaTrofeo::immagine(3, latoTorneo); }
 
 QImage evento(const EventoSpeciale& e) {
     const QPainterPath forma = simbolo(e.regola);

@@ -1,6 +1,6 @@
 #pragma once
 // Ready-made figures of the home screen, as pictures the views place: the symbol of a
-// timed event. The symbols are our own vector drawings.
+// timed event and the tournament trophy. The symbols are our own vector drawings.
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
@@ -23,5 +23,12 @@ inline constexpr QPointF spostamentoEvento{-14, -10};
 /// The figure of an event: its symbol about 44 points tall in white at opacity 0.95 over
 /// a hard black shadow at opacity 0.55, 3 points lower. Made afresh on every call.
 QImage evento(const EventoSpeciale& e);
+
+/// Side of the tournament figure in points, and where the view shifts it.
+inline constexpr double latoTorneo = 70;
+inline constexpr QPointF spostamentoTorneo{-8, -8};
+
+/// The tournament figure: the gold trophy (grade 3) 70 points a side, over its shadow.
+QImage torneo();
 
 }  // namespace FigureGioco

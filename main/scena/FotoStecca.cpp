@@ -1,37 +1,49 @@
 // The cue's wide picture: memory, bundle, or an off-screen render of the 3D cue.
+#include "FotoStecca.h"
+
+#include <QDir>
 #include <QHash>
 #include <QPainterPath>
-#include <QQuickView>
-#include <QSurfaceFormat>
+#include <QQuaternion>
+#include <QQuickItem>
+#include <cstdio>
 
 #include "Ambiente.h"
 #include "Disegni.h"
 #include "Negozio.h"
 #include "ScenaTavolo.h"
 #include "Stecche.h"
+#include "StudioFoto.h"
 
 namespace {
 
+// One studio for every cue picture of the run: its shaders are compiled once. It lives to
+// the end of the process, with its lighting picture.
+StudioFoto& studio() {
+    static StudioFoto* s = [] {
+        auto* ambiente = new TextureDisegnata(Disegni::ambiente(), nullptr);
+        // The light shines from (0.3, 2, 2) at the origin.
+        const QQuaternion luce = QQuaternion::fromDirection(QVector3D(0.3f, 2, 2), QVector3D(0, 1, 0));
+        return new StudioFoto(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoStecca.qml")),
+                              {{"pezzi", QVariant::fromValue(QList<QObject*>())},
+                               {"ambiente", QVariant::fromValue(ambiente)},
+                               {"luce", QVariant::fromValue(luce)}});
+    }();
+    return *s;
+}
+
 QImage rendi(const std::vector<uint32_t>& colori) {
+    StudioFoto& s = studio();
+    if (!s.pronto()) return {};
     QObject proprietario;
-    const QList<QObject*> pezzi = Stecche::nodo(colori, &proprietario);
-    auto* ambiente = new TextureDisegnata(Disegni::ambiente(), &proprietario);
-    QQuickView vista;
-    vista.setColor(Qt::transparent);
-    QSurfaceFormat formato = vista.format();
-    formato.setAlphaBufferSize(8);
-    vista.setFormat(formato);
-    // The light shines from (0.3, 2, 2) at the origin.
-    const QQuaternion luce = QQuaternion::fromDirection(QVector3D(0.3f, 2, 2), QVector3D(0, 1, 0));
-    vista.setInitialProperties({{"pezzi", QVariant::fromValue(pezzi)},
-                                {"ambiente", QVariant::fromValue(ambiente)},
-                                {"luce", QVariant::fromValue(luce)}});
-    vista.setSource(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoStecca.qml")));
-    if (vista.status() != QQuickView::Ready) return {};
-    vista.resize(2900, 180);
-    QImage img = vista.grabWindow();
-    if (img.isNull() || img.size() != QSize(2900, 180)) return {};
-    return img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    s.radice()->setProperty("pezzi", QVariant::fromValue(Stecche::nodo(colori, &proprietario)));
+    const std::optional<QImage> img = s.scatta(QSize(2900, 180));
+    // The cue's pieces go with this call: the studio lets go of them first.
+    s.radice()->setProperty("pezzi", QVariant::fromValue(QList<QObject*>()));
+    if (!img) return {};
+    // A platform without a renderer hands back one flat colour: no picture.
+    if (img->pixel(1450, 90) == img->pixel(0, 0)) return {};
+    return *img;
 }
 
 // Where no 3D rendering is possible: the cue's own textures laid along its outline.
@@ -95,4 +107,17 @@ QImage Stecche::immagine(const std::vector<uint32_t>& colori) {
     if (img.isNull()) img = disegnata(colori);
     cache.insert(chiave, img);
     return img;
+}
+
+bool Stecche::salvaTutte(const QString& cartella) {
+    bool tutte = true;
+    for (const Stecca& s : Negozio::stecche()) {
+        const QString file = QDir(cartella).filePath(QString::fromStdString(s.id) + QStringLiteral(".png"));
+        const QImage img = rendi(std::vector<uint32_t>(s.colori.begin(), s.colori.end()));
+        if (img.isNull() || !img.save(file, "PNG")) {
+            std::fprintf(stderr, "immagine non scritta: %s\n", qPrintable(file));
+            tutte = false;
+        }
+    }
+    return tutte;
 }

@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QQuickView>
-#include <QSurfaceFormat>
+#include <QQuaternion>
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +12,8 @@
 #include "Geometria.h"
 #include "ImmaginiPronte.h"
 #include "Maglie.h"
+#include "Nodo3D.h"
+#include "StudioFoto.h"
 
 namespace {
 
@@ -19,48 +21,55 @@ QQuaternion giro(float x, float y, float z, double radianti) {
     return QQuaternion::fromAxisAndAngle(x, y, z, float(radianti * 180 / M_PI));
 }
 
+// One studio for every ball picture of the run: its shaders are compiled once. It lives
+// to the end of the process.
+StudioFoto& studio() {
+    static StudioFoto* s = [] {
+        const bool hdr = QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr"));
+        auto verso = [](QVector3D da) { return QQuaternion::fromDirection(da, QVector3D(0, 1, 0)); };
+        return new StudioFoto(
+            QUrl(QStringLiteral("qrc:/Palle3D/Palle3D.qml")),
+            {
+                {"lato", 512},
+                {"palle", QVariant::fromValue(QList<QObject*>())},
+                {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), nullptr))},
+                {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
+                {"posCamera", QVector3D(0, 0, 10)},
+                {"giroChiave", verso(QVector3D(-2, 4, 4))},
+                {"giroRiempi", verso(QVector3D(4, 1, -2))},
+            });
+    }();
+    return *s;
+}
+
 QImage rendi(const std::vector<Palle3D::Posa>& palle, int lato, bool biancaLiscia) {
+    StudioFoto& s = studio();
+    if (!s.pronto()) return {};
+    // Each ball its own mesh and texture: the renderer loses what a destroyed model shared.
     QObject proprietario;
-    QVariantList elenco;
+    QList<QObject*> elenco;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (size_t i = 0; i < palle.size(); ++i) {
         const Palle3D::Posa& b = palle[i];
-        const QQuaternion rotazione =
-            b.numero == 0 ? (biancaLiscia ? giro(0, 1, 0, M_PI) : QQuaternion())
-                          : giro(0, 1, 0, 0.25 - 0.35 * double(i)) * giro(1, 0, 0, -0.18) * giro(0, 1, 0, -M_PI / 2);
-        elenco.append(QVariantMap{
-            {"texture", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::palla(b.numero), &proprietario))},
-            {"posizione", QVector3D(b.x, b.y, b.z)},
-            {"rotazione", rotazione}});
+        auto* nodo = new NodoPalla(b.numero, Disegni::palla(b.numero), Maglie::sfera(1, 96), &proprietario);
+        nodo->setPosizione(QVector3D(b.x, b.y, b.z));
+        nodo->setRotazione(b.numero == 0 ? (biancaLiscia ? giro(0, 1, 0, M_PI) : QQuaternion())
+                                         : giro(0, 1, 0, 0.25 - 0.35 * double(i)) * giro(1, 0, 0, -0.18) *
+                                               giro(0, 1, 0, -M_PI / 2));
+        elenco.append(nodo);
         minX = i ? std::min(minX, b.x) : b.x, maxX = i ? std::max(maxX, b.x) : b.x;
         minY = i ? std::min(minY, b.y) : b.y, maxY = i ? std::max(maxY, b.y) : b.y;
     }
     // One ball diameter and a margin of 0.3 across half the 26-degree field of view.
     const float distanza = (std::max(maxX - minX, maxY - minY) + 2.3f) * 0.5f / 0.23086818f;
-    const bool hdr = QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr"));
-    auto verso = [](QVector3D da) { return QQuaternion::fromDirection(da, QVector3D(0, 1, 0)); };
-
-    QQuickView vista;
-    vista.setColor(Qt::transparent);
-    QSurfaceFormat formato = vista.format();
-    formato.setAlphaBufferSize(8);
-    vista.setFormat(formato);
-    vista.setInitialProperties({
-        {"lato", lato},
-        {"palle", elenco},
-        {"geoPalla", QVariant::fromValue<QObject*>(new Geometria(Maglie::sfera(1, 96), &proprietario))},
-        {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), &proprietario))},
-        {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
-        {"posCamera", QVector3D((minX + maxX) / 2, (minY + maxY) / 2, distanza)},
-        {"giroChiave", verso(QVector3D(-2, 4, 4))},
-        {"giroRiempi", verso(QVector3D(4, 1, -2))},
-    });
-    vista.setSource(QUrl(QStringLiteral("qrc:/Palle3D/Palle3D.qml")));
-    if (vista.status() != QQuickView::Ready) return {};
-    vista.resize(lato, lato);
-    QImage img = vista.grabWindow();
-    if (img.isNull() || img.size() != QSize(lato, lato)) return {};
-    img = img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    s.radice()->setProperty("lato", lato);
+    s.radice()->setProperty("palle", QVariant::fromValue(elenco));
+    s.radice()->setProperty("posCamera", QVector3D((minX + maxX) / 2, (minY + maxY) / 2, distanza));
+    const std::optional<QImage> foto = s.scatta(QSize(lato, lato));
+    // The balls go with this call: the studio lets go of them first.
+    s.radice()->setProperty("palle", QVariant::fromValue(QList<QObject*>()));
+    if (!foto) return {};
+    const QImage& img = *foto;
     // A platform without a renderer hands back a flat picture: a render has clear
     // corners and some ball in it.
     if (img.pixelColor(0, 0).alpha() != 0) return {};

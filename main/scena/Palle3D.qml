@@ -8,8 +8,7 @@ Item {
     required property int lato
     width: lato
     height: lato
-    required property var palle          // [{texture, posizione, rotazione}]
-    required property var geoPalla
+    required property var palle          // balls: numero, texture, geometria, posizione, rotazione
     required property var ambiente
     required property string ambienteFile
     required property vector3d posCamera
@@ -51,7 +50,7 @@ Item {
             model: radice.palle
             delegate: Model {
                 required property var modelData
-                geometry: radice.geoPalla
+                geometry: modelData.geometria
                 position: modelData.posizione
                 rotation: modelData.rotazione
                 materials: PrincipledMaterial {

@@ -1,8 +1,10 @@
 // The picture export: every prepared picture once, in a fixed order.
 #include "RifaiTutte.h"
 
+#include "FacciaRuota.h"
 #include "ImmaginiPronte.h"
 #include "Palle3D.h"
+#include "Scrigno3D.h"
 
 namespace ImmaginiPronte {
 
@@ -11,7 +13,9 @@ bool rifaiTutte() {
     Palle3D::bianca();
     Palle3D::coppia();
     for (int n = 0; n <= 15; ++n) Palle3D::mini(n);
-    // The chests and the wheel faces join this list when their pictures exist.
+    for (const TipoScrigno t : tipoScrigno::tutti) Scrigno3D::immagine(t, 512);
+    FacciaRuota::immagine(430, false);
+    FacciaRuota::immagine(430, true);
     return scrittureFallite() == 0;
 }
 

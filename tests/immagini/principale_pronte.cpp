@@ -9,7 +9,15 @@
 QString cartellaProva;
 
 int main(int argc, char** argv) {
+#ifdef BRONTAVIA_RESA
+    // Rendered pictures: OpenGL on the X server of scripts/test, else headless.
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QTemporaryDir cartella;
     cartellaProva = cartella.path();
 #ifdef BRONTAVIA_PROVA_ESPORTA
@@ -20,6 +28,8 @@ int main(int argc, char** argv) {
 #endif
     qputenv("PV_CARTELLA", QFile::encodeName(cartellaProva));
     QGuiApplication app(argc, argv);
+#ifndef BRONTAVIA_RESA
     ::testing::InitGoogleTest(&argc, argv);
+#endif
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,137 @@
+// The photographic studio: Qt Quick render control into an OpenGL texture.
+#include "StudioFoto.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickGraphicsDevice>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+#include <cstdio>
+
+struct StudioFoto::Dati {
+    std::unique_ptr<QOpenGLContext> contesto;
+    std::unique_ptr<QOffscreenSurface> superficie;
+    std::unique_ptr<QQuickRenderControl> controllo;
+    std::unique_ptr<QQuickWindow> finestra;
+    std::unique_ptr<QQmlEngine> motore;
+    std::unique_ptr<QQuickItem> radice;
+    QSize dimensione;
+    GLuint texture = 0, fbo = 0;
+
+    void liberaBersaglio() {
+        if (!contesto || (!texture && !fbo)) return;
+        contesto->makeCurrent(superficie.get());
+        QOpenGLFunctions* f = contesto->functions();
+        f->glDeleteFramebuffers(1, &fbo);
+        f->glDeleteTextures(1, &texture);
+        texture = fbo = 0;
+    }
+
+    // A colour texture of that size as the scene's render target, and a framebuffer of our
+    // own around it to read it back.
+    bool bersaglio(QSize s) {
+        if (s == dimensione && texture) return true;
+        liberaBersaglio();
+        QOpenGLFunctions* f = contesto->functions();
+        f->glGenTextures(1, &texture);
+        f->glBindTexture(GL_TEXTURE_2D, texture);
+        f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.width(), s.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        f->glBindTexture(GL_TEXTURE_2D, 0);
+        f->glGenFramebuffers(1, &fbo);
+        f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        f->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool completo = f->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        f->glBindFramebuffer(GL_FRAMEBUFFER, contesto->defaultFramebufferObject());
+        if (!completo) return false;
+        dimensione = s;
+        finestra->setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(texture, s));
+        return true;
+    }
+
+    void fotogramma() {
+        controllo->polishItems();
+        controllo->beginFrame();
+        controllo->sync();
+        controllo->render();
+        controllo->endFrame();
+    }
+};
+
+StudioFoto::StudioFoto(const QUrl& qml, const QVariantMap& iniziali) : d(new Dati) {
+    QSurfaceFormat formato = QSurfaceFormat::defaultFormat();
+    formato.setAlphaBufferSize(8);
+    formato.setDepthBufferSize(24);
+    formato.setStencilBufferSize(8);
+    d->contesto = std::make_unique<QOpenGLContext>();
+    d->contesto->setFormat(formato);
+    if (!d->contesto->create()) {
+        d->contesto.reset();
+        return;
+    }
+    d->superficie = std::make_unique<QOffscreenSurface>();
+    d->superficie->setFormat(d->contesto->format());
+    d->superficie->create();
+    if (!d->superficie->isValid() || !d->contesto->makeCurrent(d->superficie.get())) {
+        d->contesto.reset();
+        return;
+    }
+    d->controllo = std::make_unique<QQuickRenderControl>();
+    d->finestra = std::make_unique<QQuickWindow>(d->controllo.get());
+    d->finestra->setColor(Qt::transparent);
+    d->finestra->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(d->contesto.get()));
+    if (!d->controllo->initialize()) {
+        d->contesto.reset();
+        return;
+    }
+    d->motore = std::make_unique<QQmlEngine>();
+    QQmlComponent componente(d->motore.get(), qml);
+    QObject* oggetto = componente.createWithInitialProperties(iniziali);
+    auto* item = qobject_cast<QQuickItem*>(oggetto);
+    if (!item) {
+        for (const QQmlError& e : componente.errors()) std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+        delete oggetto;
+        return;
+    }
+    d->radice.reset(item);
+    item->setParentItem(d->finestra->contentItem());
+}
+
+StudioFoto::~StudioFoto() {
+    if (!d->contesto) return;
+    d->radice.reset();
+    d->contesto->makeCurrent(d->superficie.get());
+    d->liberaBersaglio();
+    d->finestra.reset();
+    d->controllo.reset();
+    d->motore.reset();
+}
+
+bool StudioFoto::pronto() const { return d->contesto && d->radice; }
+
+QQuickItem* StudioFoto::radice() const { return d->radice.get(); }
+
+std::optional<QImage> StudioFoto::scatta(QSize dimensione) {
+    if (!pronto() || dimensione.isEmpty()) return std::nullopt;
+    if (!d->contesto->makeCurrent(d->superficie.get()) || !d->bersaglio(dimensione)) return std::nullopt;
+    d->finestra->setGeometry(0, 0, dimensione.width(), dimensione.height());
+    d->finestra->contentItem()->setSize(dimensione);
+    d->radice->setSize(dimensione);
+    d->fotogramma();
+    d->contesto->makeCurrent(d->superficie.get());
+    QImage img(dimensione, QImage::Format_RGBA8888_Premultiplied);
+    QOpenGLFunctions* f = d->contesto->functions();
+    f->glBindFramebuffer(GL_FRAMEBUFFER, d->fbo);
+    f->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    f->glReadPixels(0, 0, dimensione.width(), dimensione.height(), GL_RGBA, GL_UNSIGNED_BYTE, img.bits());
+    f->glBindFramebuffer(GL_FRAMEBUFFER, d->contesto->defaultFramebufferObject());
+    if (f->glGetError() != GL_NO_ERROR) return std::nullopt;
+    // OpenGL keeps the bottom row first.
+    return img.mirrored();
+}

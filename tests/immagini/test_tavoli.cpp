@@ -1,0 +1,112 @@
+// Table photographs, cue pictures and the menu backdrop.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
+
+#include "FotoStecca.h"
+#include "FotoTavoli.h"
+#include "Negozio.h"
+#include "SalaMenu.h"
+#include "ScenaTavolo.h"
+#include "Stecche.h"
+
+Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
+
+namespace {
+
+void salvaPerVedere(const QImage& img, const QString& nome) {
+    if (const QByteArray cartella = qgetenv("BRONTAVIA_FOTO"); !cartella.isEmpty())
+        img.save(QDir(QString::fromLocal8Bit(cartella)).filePath(nome));
+}
+
+// How far a picture is from one flat colour.
+double varianza(const QImage& img) {
+    double somma = 0, quadrati = 0;
+    int n = 0;
+    for (int y = 0; y < img.height(); y += 5)
+        for (int x = 0; x < img.width(); x += 5) {
+            const double v = qGray(img.pixel(x, y)) / 255.0;
+            somma += v, quadrati += v * v, ++n;
+        }
+    return quadrati / n - (somma / n) * (somma / n);
+}
+
+}  // namespace
+
+TEST(FotoTavoli, AnIndexOutsideTheThemesShowsThemeZero) {
+    for (const int i : {-1, 10, 99, -2147483647}) EXPECT_EQ(FotoTavoli::temaValido(i), 0) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(FotoTavoli::temaValido(i), i);
+    const QImage zero = FotoTavoli::immagine(0);
+    ASSERT_EQ(zero.size(), QSize(840, 500));
+    EXPECT_GT(varianza(zero), 0.002);
+    EXPECT_EQ(FotoTavoli::immagine(10), zero);
+    EXPECT_EQ(FotoTavoli::immagine(-3), zero);
+    EXPECT_NE(FotoTavoli::immagine(2), zero);
+}
+
+TEST(FotoTavoli, ExportWritesTenJpegsOrFailsLoudly) {
+    QTemporaryDir cartella;
+    if (!FotoTavoli::fotografa(0)) {
+        // Nothing renders here: every file is missing, and the run says so.
+        EXPECT_FALSE(FotoTavoli::salvaTutte(cartella.path()));
+        EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    ASSERT_TRUE(FotoTavoli::salvaTutte(cartella.path()));
+    QStringList attesi;
+    for (int i = 0; i < 10; ++i) attesi << QStringLiteral("tavolo-%1.jpg").arg(i);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files, QDir::Name), attesi);
+    for (const QString& nome : attesi) {
+        const QImage img(cartella.filePath(nome));
+        ASSERT_EQ(img.size(), QSize(840, 500)) << nome.toStdString();
+        EXPECT_GT(varianza(img), 0.002) << nome.toStdString();
+        salvaPerVedere(img, nome);
+    }
+    // A folder that cannot be written is a failure, not a silent skip.
+    EXPECT_FALSE(FotoTavoli::salvaTutte("/nonexistent-folder/sub"));
+}
+
+TEST(SalaMenu, CameraCirclesOnceEvery140Seconds) {
+    const double g0 = 0.6;
+    EXPECT_DOUBLE_EQ(SalaMenu::angolo(0, false), g0);
+    EXPECT_NEAR(SalaMenu::angolo(35, false), g0 + M_PI / 2, 1e-12);
+    EXPECT_NEAR(SalaMenu::angolo(70, false), g0 + M_PI, 1e-12);
+    EXPECT_NEAR(SalaMenu::angolo(140, false), g0, 1e-9);
+    EXPECT_NEAR(SalaMenu::angolo(140 * 1000 + 35, false), g0 + M_PI / 2, 1e-6);
+    // Past a whole turn the angle starts again from 0.
+    EXPECT_NEAR(SalaMenu::angolo(130, false), g0 + 2 * M_PI * 130 / 140 - 2 * M_PI, 1e-12);
+    for (const double t : {0.0, 35.0, 1e6}) EXPECT_DOUBLE_EQ(SalaMenu::angolo(t, true), g0);
+}
+
+TEST(SalaMenu, SharedBackdropHidesGuideCueAndHandRing) {
+    SalaMenu* sala = SalaMenu::condivisa();
+    EXPECT_EQ(sala, SalaMenu::condivisa());
+    ASSERT_NE(sala->sala(), nullptr);
+    // No match controller here: a scene of its own, racked.
+    EXPECT_EQ(sala->sala()->palle().size(), 16);
+    EXPECT_FALSE(sala->sala()->guida()->visibile());
+    EXPECT_FALSE(sala->sala()->stecca()->visibile());
+    EXPECT_FALSE(sala->sala()->manoBianca()->visibile());
+    EXPECT_NEAR(sala->giro(), 0.6 * 180 / M_PI, 1e-9);
+    // The camera stands 0.95 up and 2.35 out from the pivot, looking down at the table.
+    const QVector3D avanti = sala->giroOcchio().rotatedVector(QVector3D(0, 0, -1));
+    const QVector3D verso = (QVector3D(0, -0.05f, 0) - sala->posOcchio()).normalized();
+    EXPECT_NEAR((avanti - verso).length(), 0, 1e-5);
+}
+
+TEST(FotoStecca, CueAcrossAClearBandKeptUnderItsColours) {
+    const Stecca& leggenda = Negozio::stecche().back();
+    const std::vector<uint32_t> colori(leggenda.colori.begin(), leggenda.colori.end());
+    const QImage img = Stecche::immagine(colori);
+    salvaPerVedere(img, "stecca.png");
+    ASSERT_EQ(img.size(), QSize(2900, 180));
+    EXPECT_EQ(qAlpha(img.pixel(10, 5)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(1450, 90)), 255) << "the shaft across the middle";
+    EXPECT_GT(qAlpha(img.pixel(2600, 90)), 200) << "the butt";
+    // Equal lists give the picture already made; a list outside the catalogue has its own.
+    EXPECT_EQ(Stecche::immagine(colori), img);
+    EXPECT_NE(Stecche::immagine({0x102030, 0x405060, 0xD0B080}), img);
+}
