@@ -45,8 +45,6 @@ QQuaternion SalaMenu::giroOcchio() const {
     return QQuaternion::fromDirection(posOcchio() - QVector3D(0, -0.05f, 0), QVector3D(0, 1, 0));
 }
 
-bool SalaMenu::profondita() const { return !ScenaTavolo::graficaSoftware(); }
-
 void SalaMenu::battito() {
     const qint64 ora = m_orologio.elapsed();
     // Effects still running when the menu came up finish at their own pace; a long pause

@@ -22,7 +22,6 @@ class SalaMenu : public QObject {
     Q_PROPERTY(QVector3D posOcchio READ posOcchio CONSTANT)
     Q_PROPERTY(QQuaternion giroOcchio READ giroOcchio CONSTANT)
     Q_PROPERTY(bool fermo READ fermo CONSTANT)
-    Q_PROPERTY(bool profondita READ profondita CONSTANT)
 
 public:
     /// Seconds for one turn around the table, the pivot's turn at the start (radians) and
@@ -47,8 +46,6 @@ public:
     QQuaternion giroOcchio() const;
     /// PV_FERMO (any value) stops the circling.
     bool fermo() const { return m_fermo; }
-    /// Depth of field is worth its cost only on a hardware renderer.
-    bool profondita() const;
 
     /// One frame of the backdrop: turns the camera to the time elapsed and advances the
     /// scene's actions (effects still running) by the time since the last frame. The view

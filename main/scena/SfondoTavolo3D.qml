@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick3D
-import QtQuick3D.Effects
 import Brontavia.Scena
 
 // The menus' backdrop: the live table seen from a camera circling it once every 140 s,
-// redrawn 30 times a second while it is shown, with depth of field on a hardware
-// renderer. It stands on a plain dark ground until the hall's gradients go over it.
+// redrawn 30 times a second while it is shown. It goes without depth of field: on Qt
+// Quick 3D 6.4 the blur effect corrupts memory when its view is torn down. It stands on a
+// plain dark ground until the hall's gradients go over it.
 Item {
     id: radice
 
@@ -35,15 +35,6 @@ Item {
                 clipFar: 30
             }
         }
-
-        // Sharp at the table's middle, 2.3 m from the camera, softening towards the near
-        // rail and the far end.
-        DepthOfFieldHQBlur {
-            id: fuoco
-            focusDistance: 2.3
-            focusRange: 0.9
-            blurAmount: 3
-        }
     }
 
     Timer {
@@ -53,6 +44,4 @@ Item {
         triggeredOnStart: true
         onTriggered: SalaMenu.battito()
     }
-
-    Component.onCompleted: if (SalaMenu.profondita) tavolo.vista.environment.effects = [fuoco]
 }

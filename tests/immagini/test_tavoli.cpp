@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickView>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
@@ -109,4 +113,32 @@ TEST(FotoStecca, CueAcrossAClearBandKeptUnderItsColours) {
     // Equal lists give the picture already made; a list outside the catalogue has its own.
     EXPECT_EQ(Stecche::immagine(colori), img);
     EXPECT_NE(Stecche::immagine({0x102030, 0x405060, 0xD0B080}), img);
+}
+
+TEST(SalaMenu, BackdropShowsTheTableAndTurns) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    QElapsedTimer daInizio;
+    daInizio.start();
+    QQuickView vista;
+    vista.setResizeMode(QQuickView::SizeRootObjectToView);
+    vista.setSource(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/SfondoTavolo3D.qml")));
+    ASSERT_EQ(vista.status(), QQuickView::Ready);
+    vista.resize(800, 500);
+    vista.show();
+    auto aspetta = [](int ms) {
+        QEventLoop giro;
+        QTimer::singleShot(ms, &giro, &QEventLoop::quit);
+        giro.exec();
+    };
+    aspetta(1500);
+    // The camera turns with the clock, 360 degrees in 140 s, however slowly frames come.
+    const double prima = SalaMenu::condivisa()->giro();
+    aspetta(2000);
+    const double dopo = SalaMenu::condivisa()->giro();
+    EXPECT_GT(dopo, prima);
+    EXPECT_LT(dopo - 0.6 * 180 / M_PI, 360 / 140.0 * (daInizio.elapsed() / 1000.0 + 0.5));
+    const QImage img = vista.grabWindow();
+    salvaPerVedere(img, "sfondo.png");
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(varianza(img), 0.002);
 }

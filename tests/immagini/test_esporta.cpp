@@ -1,0 +1,68 @@
+// The export program writes every exported picture into a folder: runs esporta_immagini
+// under the X server of scripts/test (xvfb-run) and looks at what it wrote.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "Negozio.h"
+
+namespace {
+
+// Distinct colours over a grid of the picture: a blank (uniform) picture has one.
+int tinte(const QImage& img) {
+    QSet<QRgb> viste;
+    const int passo = std::max(1, std::min(img.width(), img.height()) / 40);
+    for (int y = 0; y < img.height(); y += passo)
+        for (int x = 0; x < img.width(); x += passo) viste.insert(img.pixel(x, y));
+    return int(viste.size());
+}
+
+}  // namespace
+
+TEST(Esporta, WritesEveryPictureNoneBlank) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    QProcess programma;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    programma.setProcessEnvironment(amb);
+    programma.start(QStringLiteral(ESPORTA_IMMAGINI), {cartella.path()});
+    ASSERT_TRUE(programma.waitForFinished(1500000));
+    ASSERT_EQ(programma.exitCode(), 0) << programma.readAllStandardError().toStdString();
+
+    // Name and size of every file expected.
+    std::map<QString, QSize> attesi;
+    for (const char* n : {"otto", "bianca", "coppia"}) attesi[QStringLiteral("palle-%1.png").arg(n)] = {512, 512};
+    for (int n = 0; n <= 15; ++n) attesi[QStringLiteral("palle-mini%1.png").arg(n)] = {96, 96};
+    for (int k = 0; k < 3; ++k) attesi[QStringLiteral("scrigno-%1.png").arg(k)] = {512, 512};
+    attesi["ruota.png"] = attesi["ruota-mega.png"] = {1290, 1290};
+    ASSERT_EQ(Negozio::stecche().size(), 29u);
+    for (const Stecca& s : Negozio::stecche()) attesi[QString::fromStdString(s.id) + ".png"] = {2900, 180};
+    for (int i = 0; i < 10; ++i) attesi[QStringLiteral("tavolo-%1.jpg").arg(i)] = {840, 500};
+    attesi["icona-1024.png"] = {1024, 1024};
+    attesi["striscia-email.png"] = {2400, 1008};
+    ASSERT_EQ(attesi.size(), 65u);
+
+    const QStringList scritti = QDir(cartella.path()).entryList(QDir::Files);
+    EXPECT_EQ(scritti.size(), 65);
+    for (const auto& [nome, dimensione] : attesi) {
+        const QImage img(cartella.filePath(nome));
+        ASSERT_FALSE(img.isNull()) << nome.toStdString();
+        EXPECT_EQ(img.size(), dimensione) << nome.toStdString();
+        EXPECT_GT(tinte(img), 20) << "blank: " << nome.toStdString();
+    }
+}
+
+TEST(Esporta, AFolderThatCannotBeMadeFails) {
+    QProcess programma;
+    programma.start(QStringLiteral(ESPORTA_IMMAGINI), {QStringLiteral("/proc/nessuna/cartella")});
+    ASSERT_TRUE(programma.waitForFinished(60000));
+    EXPECT_NE(programma.exitCode(), 0);
+    programma.start(QStringLiteral(ESPORTA_IMMAGINI), {});
+    ASSERT_TRUE(programma.waitForFinished(60000));
+    EXPECT_NE(programma.exitCode(), 0);
+}
