@@ -51,6 +51,14 @@ TEST(FotoTavoli, AnIndexOutsideTheThemesShowsThemeZero) {
     EXPECT_NE(FotoTavoli::immagine(2), zero);
 }
 
+TEST(FotoTavoli, BundlePictureIsTakenAndKept) {
+    const QImage pronta = FotoTavoli::immagine(3);
+    EXPECT_EQ(pronta.size(), QSize(140, 144)) << "the bundle's picture, not a render";
+    EXPECT_EQ(FotoTavoli::immagine(3).cacheKey(), pronta.cacheKey());
+    // Without a bundle picture every request renders afresh: equal content.
+    EXPECT_EQ(FotoTavoli::immagine(1), FotoTavoli::immagine(1));
+}
+
 TEST(FotoTavoli, ExportWritesTenJpegsOrFailsLoudly) {
     QTemporaryDir cartella;
     if (!FotoTavoli::fotografa(0)) {
