@@ -282,8 +282,10 @@ QImage disegna(double d, bool mega) {
 QImage immagine(double d, bool mega) {
     static QHash<bool, QImage> cache;
     if (auto it = cache.constFind(mega); it != cache.constEnd()) return it.value();
-    const QImage img = ImmaginiPronte::prendi(mega ? QStringLiteral("ruota-mega") : QStringLiteral("ruota"),
-                                              [&] { return disegna(d, mega); });
+    QImage img = ImmaginiPronte::prendi(mega ? QStringLiteral("ruota-mega") : QStringLiteral("ruota"),
+                                        [&] { return disegna(d, mega); });
+    // A picture from the bundle comes without its scale: it spans d points all the same.
+    if (!img.isNull() && d > 0) img.setDevicePixelRatio(img.width() / d);
     cache.insert(mega, img);
     return img;
 }
