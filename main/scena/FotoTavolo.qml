@@ -11,6 +11,7 @@ Item {
     required property quaternion giroCamera
 
     VistaTavolo {
+        id: tavolo
         anchors.fill: parent
         scena: radice.scena
         orologio: false
@@ -26,4 +27,8 @@ Item {
             clipFar: 30
         }
     }
+
+    // A still is one frame: it takes the full materials even where the live view spares
+    // them (a view that has no such choice is left as it is).
+    Component.onCompleted: if ("leggero" in tavolo) tavolo.leggero = false
 }
