@@ -127,6 +127,86 @@ std::vector<Trapezio> trapezi(const std::vector<std::vector<QPointF>>& anelli, b
     return out;
 }
 
+QRectF scatolaDi(const std::vector<std::vector<QPointF>>& anelli) {
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (const auto& a : anelli)
+        for (QPointF p : a) {
+            x0 = std::min(x0, p.x()); y0 = std::min(y0, p.y());
+            x1 = std::max(x1, p.x()); y1 = std::max(y1, p.y());
+        }
+    return x0 > x1 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+// The part of a ring on one side of the vertical x = `x` (the right side, or the left
+// when `sinistra`): Sutherland–Hodgman. Pieces cut apart stay joined along the line by
+// edges that run there both ways, which the slabs' winding count ignores.
+std::vector<QPointF> taglia(const std::vector<QPointF>& anello, double x, bool sinistra) {
+    std::vector<QPointF> out;
+    const size_t n = anello.size();
+    auto dentro = [&](QPointF p) { return sinistra ? p.x() <= x : p.x() >= x; };
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p = anello[i], q = anello[(i + 1) % n];
+        const bool dp = dentro(p), dq = dentro(q);
+        if (dp) out.push_back(p);
+        if (dp != dq) out.push_back(QPointF(x, p.y() + (q.y() - p.y()) * (x - p.x()) / (q.x() - p.x())));
+    }
+    return out;
+}
+
+// A ring with the points dropped that lie within `tolleranza` of the line joining their
+// neighbours kept (Douglas–Peucker, both halves of the ring). Curves come out of the
+// path clipper in hundreds of hair-thin steps; past the tolerance nobody can see them.
+void dp(const std::vector<QPointF>& a, size_t i, size_t j, double t2, std::vector<bool>& tieni) {
+    const size_t n = a.size();
+    const QPointF p = a[i % n], q = a[j % n];
+    const QPointF d = q - p;
+    const double l2 = d.x() * d.x() + d.y() * d.y();
+    double peggio = -1;
+    size_t k = i;
+    for (size_t m = i + 1; m < j; ++m) {
+        const QPointF r = a[m % n] - p;
+        double e;
+        if (l2 < 1e-24) {
+            e = r.x() * r.x() + r.y() * r.y();
+        } else {
+            const double x = r.x() * d.y() - r.y() * d.x();
+            e = x * x / l2;
+        }
+        if (e > peggio) {
+            peggio = e;
+            k = m;
+        }
+    }
+    if (peggio <= t2) return;
+    tieni[k % n] = true;
+    dp(a, i, k, t2, tieni);
+    dp(a, k, j, t2, tieni);
+}
+
+std::vector<QPointF> semplifica(const std::vector<QPointF>& a, double tolleranza) {
+    const size_t n = a.size();
+    if (n <= 4) return a;
+    // Split the ring at its first point and the point farthest from it.
+    size_t lontano = 0;
+    double massimo = -1;
+    for (size_t i = 1; i < n; ++i) {
+        const QPointF d = a[i] - a[0];
+        const double e = d.x() * d.x() + d.y() * d.y();
+        if (e > massimo) {
+            massimo = e;
+            lontano = i;
+        }
+    }
+    std::vector<bool> tieni(n, false);
+    tieni[0] = tieni[lontano] = true;
+    dp(a, 0, lontano, tolleranza * tolleranza, tieni);
+    dp(a, lontano, n, tolleranza * tolleranza, tieni);
+    std::vector<QPointF> out;
+    for (size_t i = 0; i < n; ++i)
+        if (tieni[i]) out.push_back(a[i]);
+    return out.size() >= 3 ? out : a;
+}
+
 void tappo(Costruttore& c, const std::vector<std::vector<QPointF>>& anelli, bool pariDispari, double h, bool sopra,
            QRectF box, bool girato) {
     const QVector3D n(0, sopra ? 1 : -1, 0);
@@ -140,27 +220,46 @@ void tappo(Costruttore& c, const std::vector<std::vector<QPointF>>& anelli, bool
             v = float((p.y() - box.top()) / hh);
         }
     };
-    for (const Trapezio& t : trapezi(anelli, pariDispari)) {
-        QPointF q[4] = {{t.xa0, t.y0}, {t.xb0, t.y0}, {t.xb1, t.y1}, {t.xa1, t.y1}};
-        uint32_t id[4];
-        for (int i = 0; i < 4; ++i) {
-            float u, v;
-            uv(q[i], u, v);
-            id[i] = c.punto(scena(q[i], h), n, u, v);
+    // The slabs of one outline run between every vertex height across the whole
+    // outline: near a curve they are hairlines as long as the table. Cut in narrow
+    // vertical strips first, each slab stays as short as its strip, and a rasteriser
+    // does not shade a long row of blocks for a hairline.
+    // Strips holding no vertex are joined, so a plain stretch stays one wide slab.
+    const QRectF tutto = scatolaDi(anelli);
+    const int strisce = std::max(1, int(std::ceil(tutto.width() / STRISCIA - 1e-9)));
+    const double passo = tutto.width() / strisce;
+    std::vector<bool> vertici(size_t(strisce), false);
+    for (const auto& anello : anelli)
+        for (QPointF p : anello) {
+            const double f = (p.x() - tutto.left()) / passo;
+            const int k = int(std::floor(f));
+            if (k >= 0 && k < strisce && f - k > 1e-9) vertici[size_t(k)] = true;
         }
-        c.quadrato(id[0], id[1], id[2], id[3], n);
+    std::vector<double> tagli{tutto.left()};
+    for (int k = 1; k < strisce; ++k)
+        if (vertici[size_t(k - 1)] || vertici[size_t(k)]) tagli.push_back(tutto.left() + k * passo);
+    tagli.push_back(tutto.right());
+    std::vector<std::vector<QPointF>> pezzi;
+    for (size_t k = 0; k + 1 < tagli.size(); ++k) {
+        const double a = tagli[k], b = tagli[k + 1];
+        pezzi.clear();
+        for (const auto& anello : anelli) {
+            std::vector<QPointF> r = taglia(taglia(anello, a, false), b, true);
+            if (r.size() >= 3) pezzi.push_back(std::move(r));
+        }
+        for (const Trapezio& t : trapezi(pezzi, pariDispari)) {
+            QPointF q[4] = {{t.xa0, t.y0}, {t.xb0, t.y0}, {t.xb1, t.y1}, {t.xa1, t.y1}};
+            uint32_t id[4];
+            for (int i = 0; i < 4; ++i) {
+                float u, v;
+                uv(q[i], u, v);
+                id[i] = c.punto(scena(q[i], h), n, u, v);
+            }
+            c.quadrato(id[0], id[1], id[2], id[3], n);
+        }
     }
 }
 
-QRectF scatolaDi(const std::vector<std::vector<QPointF>>& anelli) {
-    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
-    for (const auto& a : anelli)
-        for (QPointF p : a) {
-            x0 = std::min(x0, p.x()); y0 = std::min(y0, p.y());
-            x1 = std::max(x1, p.x()); y1 = std::max(y1, p.y());
-        }
-    return x0 > x1 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
-}
 
 }  // namespace
 
@@ -208,8 +307,9 @@ double area(const QPainterPath& contorno) {
 
 Maglia solido(const QPainterPath& contorno, double basso, double alto, double smusso, bool soloSopra, bool girato) {
     Costruttore c;
-    const auto anelli = anelliDi(contorno);
+    auto anelli = anelliDi(contorno);
     if (anelli.empty()) return {};
+    for (auto& a : anelli) a = semplifica(a, SEMPLIFICA);
     const bool pariDispari = contorno.fillRule() == Qt::OddEvenFill;
     const QRectF box = scatolaDi(anelli);
     const double altezza = alto - basso;

@@ -30,6 +30,10 @@ namespace Maglie {
 /// with a tolerance of half a unit, so outlines are built in units of 1/UNITA metre
 /// (curves flattened within 0.6 mm).
 inline constexpr double UNITA = 800;
+/// How far in metres a solid's outline may stray from its flattened curves.
+inline constexpr double SEMPLIFICA = 0.00025;
+/// Width in metres of the strips that flat caps are cut into before triangulating.
+inline constexpr double STRISCIA = 0.04;
 
 /// Outline helpers in table metres (converted to outline units).
 QPainterPath rettangolo(double x0, double y0, double x1, double y1);

@@ -41,6 +41,30 @@ QQuaternion guarda(QVector3D da, QVector3D bersaglio, QVector3D su) {
 
 QVector3D scenaDi(V2 p, double h) { return QVector3D(float(p.x), float(h), float(-p.y)); }
 
+// The light that an equirectangular environment (top row overhead) sheds on an upward
+// surface, cosine-weighted, in linear RGB, with the light probe's exposure curve
+// (1 − e^(−E·exposure)) applied.
+QVector3D irradianzaDallAlto(const QImage& ambiente, double esposizione) {
+    const QImage img = ambiente.convertToFormat(QImage::Format_RGBA8888);
+    const int w = img.width(), h = img.height();
+    if (w < 1 || h < 2) return {};
+    auto lineare = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    double somma[3] = {0, 0, 0}, pesi = 0;
+    for (int j = 0; j < h / 2; ++j) {
+        const double theta = pi * (j + 0.5) / h;
+        const double peso = std::cos(theta) * std::sin(theta);
+        const uchar* riga = img.constScanLine(j);
+        double r[3] = {0, 0, 0};
+        for (int i = 0; i < w; ++i)
+            for (int k = 0; k < 3; ++k) r[k] += lineare(riga[4 * i + k] / 255.0);
+        for (int k = 0; k < 3; ++k) somma[k] += peso * r[k] / w;
+        pesi += peso;
+    }
+    QVector3D e;
+    for (int k = 0; k < 3; ++k) e[k] = float(1 - std::exp(-somma[k] / pesi * esposizione));
+    return e;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -228,7 +252,9 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_stecca = new Nodo3D(this);
     m_spot = new Nodo3D(this);
 
-    m_sfera = Maglie::sfera(m_R, 48);
+    // Seen from the match camera a ball is some twenty pixels across: a software
+    // rasteriser, which pays for every triangle, gets half the segments.
+    m_sfera = Maglie::sfera(m_R, graficaSoftware() ? 24 : 48);
     m_pianoOmbra = Maglie::piano(3.4 * m_R, 3.4 * m_R);
     m_geoSfera = new Geometria(m_sfera, this);
     m_geoOmbra = new Geometria(m_pianoOmbra, this);
@@ -265,6 +291,7 @@ void ScenaTavolo::preparaLuci() {
     // Qt Quick 3D's light units differ from the original renderer's: the tuning values
     // keep their meaning as ratios to their defaults.
     m_intensitaAmbiente = taratura("PV_AMB", 0.6) / 0.6;
+    m_luceDiffusaAmbiente = irradianzaDallAlto(hdr.isNull() ? Disegni::ambiente() : hdr, 0.7 * m_intensitaAmbiente);
     m_luceSpot = taratura("PV_SPOT", 52) / 52;
     m_coloreSpot = coloreKelvin(taratura("PV_GRADI", 6200));
     m_cono = taratura("PV_CONO", 44);

@@ -95,6 +95,7 @@ class ScenaTavolo : public QObject {
     Q_PROPERTY(double conoInternoSpot READ conoInternoSpot CONSTANT)
     Q_PROPERTY(QColor luceAmbiente READ luceAmbiente CONSTANT)
     Q_PROPERTY(double intensitaAmbiente READ intensitaAmbiente CONSTANT)
+    Q_PROPERTY(QVector3D luceDiffusaAmbiente READ luceDiffusaAmbiente CONSTANT)
     Q_PROPERTY(double vignettatura READ vignettatura CONSTANT)
     Q_PROPERTY(double esposizione READ esposizione CONSTANT)
     Q_PROPERTY(double campoVisivo READ campoVisivo CONSTANT)
@@ -219,6 +220,10 @@ public:
     double conoInternoSpot() const { return m_cono; }
     QColor luceAmbiente() const { return m_luceAmbiente; }
     double intensitaAmbiente() const { return m_intensitaAmbiente; }
+    /// The environment's light on an upward matte surface (linear RGB, the probe's
+    /// exposure applied): what the cheap matte material of a software rasteriser adds
+    /// in place of the light probe.
+    QVector3D luceDiffusaAmbiente() const { return m_luceDiffusaAmbiente; }
     double vignettatura() const { return m_vignettatura; }
     double esposizione() const { return m_esposizione; }
     double campoVisivo() const { return fovGioco; }
@@ -309,6 +314,7 @@ private:
     double m_luceSpot = 1, m_cono = 44, m_cono2 = 96;
     QColor m_luceAmbiente;
     double m_intensitaAmbiente = 1, m_vignettatura = 0.1, m_esposizione = 0;
+    QVector3D m_luceDiffusaAmbiente;
     Geometria *m_geoSfera, *m_geoOmbra, *m_geoLinea, *m_geoFantasma, *m_geoAnelloBuca, *m_geoMano, *m_geoSprite;
     TextureDisegnata *m_texOmbra, *m_texAmbiente, *m_texLuce, *m_texStellina, *m_texOnda, *m_texSbuffo;
     std::array<IstanzeSprite*, 4> m_sprite;

@@ -12,6 +12,19 @@ Item {
     /// Frames the match camera to this view's size (posizionaCamera).
     property bool inquadra: true
     readonly property alias vista: vista
+    /// Cheap matte materials (see the table pieces below); on by default on a software
+    /// rasteriser only.
+    property bool leggero: scena.graficaSoftware
+    /// With the cheap materials, draw the table straight onto the window beneath the
+    /// Qt Quick items instead of through a texture of its own, which a software
+    /// rasteriser pays a third of its frame for. Only for a view with nothing opaque
+    /// under it.
+    property bool diretta: false
+    /// The match camera's finish: on a real GPU a post-processing effect; with the cheap
+    /// materials the table surfaces take the exposure and the darkened corners
+    /// themselves (a pass over the frame costs a software rasteriser more than the
+    /// table does) and the glow is left out.
+    readonly property bool ritoccoPartita: cameraAttiva === cameraPartita
     /// The camera the view looks through: the match camera unless the user puts one of
     /// its own among the view's children (the intro and the menu backdrop do).
     property Camera cameraAttiva: cameraPartita
@@ -20,6 +33,15 @@ Item {
 
     /// The view point (x, y in pixels; z the depth) of a scene point.
     function proietta(punto) { return vista.mapFrom3DScene(punto) }
+
+    readonly property real rapportoPixel: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    // Where the view's first pixel lies in the frame it is drawn into (bottom-left
+    // origin): its own texture, or the window when it draws straight onto it.
+    readonly property vector2d origineFinestra: {
+        if (!(leggero && diretta) || !Window.window) return Qt.vector2d(0, 0)
+        const p = vista.mapToItem(null, 0, 0)
+        return Qt.vector2d(p.x * rapportoPixel, (Window.window.height - p.y - vista.height) * rapportoPixel)
+    }
 
     function inquadraCamera() {
         if (inquadra && width > 0 && height > 0) scena.posizionaCamera(width, height)
@@ -78,7 +100,7 @@ Item {
         id: vista
         anchors.fill: parent
         camera: radice.cameraAttiva
-        renderMode: View3D.Offscreen
+        renderMode: radice.leggero && radice.diretta ? View3D.Underlay : View3D.Offscreen
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
@@ -91,6 +113,16 @@ Item {
             antialiasingMode: radice.scena.graficaSoftware ? SceneEnvironment.NoAA : SceneEnvironment.MSAA
             antialiasingQuality: SceneEnvironment.High
             tonemapMode: SceneEnvironment.TonemapModeLinear
+            // The match camera's finish; the intro's and the backdrop's cameras go without.
+            effects: radice.ritoccoPartita && !radice.leggero ? [ritocco] : []
+        }
+        // Half floats keep what the lights push above white for the glow to find.
+        renderFormat: radice.leggero ? ShaderEffectSource.RGBA8 : ShaderEffectSource.RGBA16F
+
+        RitoccoCamera {
+            id: ritocco
+            vignettatura: radice.scena.vignettatura
+            esposizione: radice.scena.esposizione
         }
 
         Node { id: aggiunte }
@@ -106,6 +138,7 @@ Item {
         }
 
         SpotLight {
+            id: luceSpot
             position: radice.scena.spot.posizione
             rotation: radice.scena.spot.rotazione
             color: radice.scena.coloreSpot
@@ -130,11 +163,35 @@ Item {
         Repeater3D {
             model: radice.scena.pezzi
             delegate: Model {
+                id: pezzo
                 required property PezzoTavolo modelData
+                readonly property Materiale m: modelData.materiale
+                // A software rasteriser pays most of its frame for the physically based
+                // lighting and the light probe on the table's large surfaces: there the
+                // opaque lit solids take the cheap material.
+                readonly property bool semplice: radice.leggero && !m.costante && !m.mappaNormale
+                                                 && !m.mappaRuvidezza && !m.emissioneDallaMappa && m.opacita >= 1
                 geometry: modelData.geometria
                 castsShadows: modelData.proiettaOmbra
                 receivesShadows: true
-                materials: MaterialeTavolo { m: modelData.materiale }
+                materials: semplice ? [leggero] : [pieno]
+                MaterialeTavolo { id: pieno; m: pezzo.m }
+                MaterialeLeggero {
+                    id: leggero
+                    m: pezzo.m
+                    ambiente: radice.scena.luceDiffusaAmbiente
+                    posizioneSpot: luceSpot.scenePosition
+                    direzioneSpot: luceSpot.forward
+                    coloreSpot: luceSpot.color
+                    forzaSpot: luceSpot.brightness
+                    cono: luceSpot.coneAngle
+                    conoInterno: luceSpot.innerConeAngle
+                    luceAmbiente: luceSpot.ambientColor
+                    guadagno: radice.ritoccoPartita ? Math.pow(2, radice.scena.esposizione) : 1
+                    vignettatura: radice.ritoccoPartita ? radice.scena.vignettatura : 0
+                    origine: radice.origineFinestra
+                    dimensione: Qt.vector2d(vista.width * radice.rapportoPixel, vista.height * radice.rapportoPixel)
+                }
             }
         }
 

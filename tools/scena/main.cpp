@@ -2,7 +2,8 @@
 //   scena_foto CARTELLA          the ten themes, a break of seed 1, guide and cue, the
 //                                pocket celebration and the victory, as PNG files, and
 //                                centri.tsv with the projected centres of the balls
-//   scena_foto --fps [SECONDI]   frame rate of the table at 1100 × 700 with 16 balls moving
+//   scena_foto --fps [SECONDI]   frame rate of the table at 1100 × 700 with 16 balls moving,
+//                                drawn through the view's texture, then straight onto the window
 // Exits non-zero when the QML view cannot be loaded.
 #include <QDir>
 #include <QElapsedTimer>
@@ -196,10 +197,12 @@ int foto(const QString& cartella) {
 
 // Frames per second with the 16 balls moving: breaks of seed 1 played 1/60 s a frame
 // and started again whenever the balls rest; each frame is rendered and presented as
-// soon as the previous one is on screen.
-int misura(double secondi) {
+// soon as the previous one is on screen. `diretta` draws the table straight onto the
+// window (VistaTavolo.diretta), as a view with nothing under it may.
+int misura(double secondi, bool diretta) {
     Studio s;
     if (!s.apri(false)) return 2;
+    s.vista.rootObject()->setProperty("diretta", diretta);
     Mondo m;
     EsitoColpo esito;
     auto nuovaSpaccata = [&] {
@@ -234,9 +237,10 @@ int misura(double secondi) {
     while (orologio.elapsed() < qint64(secondi * 1000)) fotogramma();
     const double tempo = orologio.elapsed() / 1000.0;
     const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-    std::printf("%d fotogrammi in %.2f s: %.1f fotogrammi al secondo (1100 x 700, 16 palle in moto); "
+    std::printf("%d fotogrammi in %.2f s: %.1f fotogrammi al secondo (1100 x 700, 16 palle in moto%s); "
                 "%.1f ms di processore per fotogramma\n",
-                fotogrammi, tempo, fotogrammi / tempo, fotogrammi ? 1000 * cpu / fotogrammi : 0.0);
+                fotogrammi, tempo, fotogrammi / tempo, diretta ? ", disegno diretto" : "",
+                fotogrammi ? 1000 * cpu / fotogrammi : 0.0);
     return 0;
 }
 
@@ -250,7 +254,11 @@ int main(int argc, char** argv) {
     QSurfaceFormat formato = QQuick3D::idealSurfaceFormat(0);
     if (fps) formato.setSwapInterval(0);  // measure what the machine can do, not the display's pace
     QSurfaceFormat::setDefaultFormat(formato);
-    if (fps) return misura(argc > 2 ? std::max(1.0, QByteArray(argv[2]).toDouble()) : 5.0);
+    if (fps) {
+        const double secondi = argc > 2 ? std::max(1.0, QByteArray(argv[2]).toDouble()) : 5.0;
+        const int esito = misura(secondi, false);
+        return esito != 0 ? esito : misura(secondi, true);
+    }
     if (argc < 2) {
         std::fprintf(stderr, "uso: scena_foto CARTELLA | --fps [SECONDI]\n");
         return 1;
