@@ -2,6 +2,8 @@
 //   scena_foto CARTELLA          the ten themes, a break of seed 1, guide and cue, the
 //                                pocket celebration and the victory, as PNG files, and
 //                                centri.tsv with the projected centres of the balls
+//   scena_foto --pieno CARTELLA  the same with the full materials and the match camera's
+//                                post-processing, as a GPU draws them
 //   scena_foto --fps [SECONDI]   frame rate of the table at 1100 × 700 with 16 balls moving,
 //                                drawn through the view's texture, then straight onto the window
 // Exits non-zero when the QML view cannot be loaded.
@@ -91,7 +93,7 @@ double direzioneSpaccata(const Mondo& m) {
     return (testa - bianca).angolo();
 }
 
-int foto(const QString& cartella) {
+int foto(const QString& cartella, bool pieno) {
     Studio s;
     QDir().mkpath(cartella);
     s.cartella = cartella;
@@ -99,6 +101,7 @@ int foto(const QString& cartella) {
     if (!s.centri.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 3;
     s.righe.setDevice(&s.centri);
     if (!s.apri(false)) return 2;
+    if (pieno) s.vista.rootObject()->setProperty("leggero", false);
 
     // The ten themes, racked, under the match camera.
     for (size_t i = 0; i < Tema::tutti().size(); ++i) {
@@ -260,8 +263,13 @@ int main(int argc, char** argv) {
         return esito != 0 ? esito : misura(secondi, true);
     }
     if (argc < 2) {
-        std::fprintf(stderr, "uso: scena_foto CARTELLA | --fps [SECONDI]\n");
+        std::fprintf(stderr, "uso: scena_foto [--pieno] CARTELLA | --fps [SECONDI]\n");
         return 1;
     }
-    return foto(QString::fromLocal8Bit(argv[1]));
+    const bool pieno = QByteArray(argv[1]) == "--pieno";
+    if (pieno && argc < 3) {
+        std::fprintf(stderr, "uso: scena_foto [--pieno] CARTELLA | --fps [SECONDI]\n");
+        return 1;
+    }
+    return foto(QString::fromLocal8Bit(argv[pieno ? 2 : 1]), pieno);
 }
