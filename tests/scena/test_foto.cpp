@@ -103,3 +103,45 @@ TEST(Foto, scenaDisegnata) {
     }
     EXPECT_GT(controllate, 80);
 }
+
+// Where a software rasteriser draws the table with the cheap materials (and the camera's
+// finish worked into them), the pictures must match those of the full materials and the
+// post-processing effect: averaged over 8 × 8 blocks, no part of a table may change its
+// look. On a GPU both runs draw the same.
+TEST(Foto, materialiLeggeriComeIPieni) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    QTemporaryDir leggera, piena;
+    ASSERT_TRUE(leggera.isValid() && piena.isValid());
+    for (const QStringList& argomenti : {QStringList{leggera.path()}, QStringList{"--pieno", piena.path()}}) {
+        QProcess strumento;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        strumento.setProcessEnvironment(amb);
+        strumento.start(QStringLiteral(SCENA_FOTO), argomenti);
+        ASSERT_TRUE(strumento.waitForFinished(600000));
+        ASSERT_EQ(strumento.exitCode(), 0) << strumento.readAllStandardError().toStdString();
+    }
+    for (const char* nome : {"tema-0", "tema-1", "tema-2", "tema-3", "tema-4", "tema-5", "tema-6", "tema-7",
+                             "tema-8", "tema-9", "guida", "primo-piano"}) {
+        const QImage a = QImage(leggera.path() + "/" + nome + ".png").convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(piena.path() + "/" + nome + ".png").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(a.size(), b.size()) << nome;
+        double somma = 0, peggiore = 0;
+        int blocchi = 0;
+        for (int by = 0; by + 8 <= a.height(); by += 8)
+            for (int bx = 0; bx + 8 <= a.width(); bx += 8) {
+                double d = 0;
+                for (int y = by; y < by + 8; y += 2)
+                    for (int x = bx; x < bx + 8; x += 2) {
+                        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                        d += qRed(p) - qRed(q) + qGreen(p) - qGreen(q) + qBlue(p) - qBlue(q);
+                    }
+                d = std::abs(d) / 48;
+                somma += d;
+                peggiore = std::max(peggiore, d);
+                ++blocchi;
+            }
+        EXPECT_LT(somma / blocchi, 3.0) << nome;
+        EXPECT_LT(peggiore, 30.0) << nome;
+    }
+}
