@@ -12,8 +12,8 @@ Item {
     /// Frames the match camera to this view's size (posizionaCamera).
     property bool inquadra: true
     readonly property alias vista: vista
-    /// Cheap matte materials (see the table pieces below); on by default on a software
-    /// rasteriser only.
+    /// Cheap lit materials for the table's solids (see the table pieces below) and the
+    /// camera's finish worked into them; on by default on a software rasteriser only.
     property bool leggero: scena.graficaSoftware
     /// With the cheap materials, draw the table straight onto the window beneath the
     /// Qt Quick items instead of through a texture of its own, which a software
