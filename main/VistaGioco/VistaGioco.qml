@@ -25,6 +25,9 @@ FocusScope {
             scena: tavolo.scena
             // The camera is fitted by the input item, which knows the controller.
             inquadra: false
+            // Nothing opaque lies under the table, so a software rasteriser may draw it
+            // straight into the window instead of through a texture of its own.
+            diretta: true
         }
     }
 
