@@ -285,13 +285,17 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
 ScenaTavolo::~ScenaTavolo() = default;
 
 void ScenaTavolo::preparaLuci() {
-    // A bundled HDR environment would be used as it is; the drawn one stands in for it.
-    QImage hdr(QStringLiteral(":/Materiali/warm_bar.hdr"));
-    m_texAmbiente = new TextureDisegnata(hdr.isNull() ? Disegni::ambiente() : hdr, this);
+    // A bundled HDR environment is given to the renderer by its address, which reads
+    // the format itself; the drawn environment stands in for it otherwise, and always
+    // for the cheap materials' fixed environment light (no picture reader here knows HDR).
+    if (QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr")))
+        m_fileAmbiente = QUrl(QStringLiteral("qrc:/Materiali/warm_bar.hdr"));
+    const QImage disegnato = Disegni::ambiente();
+    m_texAmbiente = new TextureDisegnata(disegnato, this);
     // Qt Quick 3D's light units differ from the original renderer's: the tuning values
     // keep their meaning as ratios to their defaults.
     m_intensitaAmbiente = taratura("PV_AMB", 0.6) / 0.6;
-    m_luceDiffusaAmbiente = irradianzaDallAlto(hdr.isNull() ? Disegni::ambiente() : hdr, 0.7 * m_intensitaAmbiente);
+    m_luceDiffusaAmbiente = irradianzaDallAlto(disegnato, 0.7 * m_intensitaAmbiente);
     m_luceSpot = taratura("PV_SPOT", 52) / 52;
     m_coloreSpot = coloreKelvin(taratura("PV_GRADI", 6200));
     m_cono = taratura("PV_CONO", 44);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QUrl>
 #include <QPointer>
 #include <QQuaternion>
 #include <QVector3D>
@@ -109,6 +110,7 @@ class ScenaTavolo : public QObject {
     Q_PROPERTY(Geometria* geoSprite READ geoSprite CONSTANT)
     Q_PROPERTY(TextureDisegnata* texOmbra READ texOmbra CONSTANT)
     Q_PROPERTY(TextureDisegnata* texAmbiente READ texAmbiente CONSTANT)
+    Q_PROPERTY(QUrl fileAmbiente READ fileAmbiente CONSTANT)
     Q_PROPERTY(TextureDisegnata* texLuce READ texLuce CONSTANT)
     Q_PROPERTY(TextureDisegnata* texStellina READ texStellina CONSTANT)
     Q_PROPERTY(TextureDisegnata* texOnda READ texOnda CONSTANT)
@@ -236,6 +238,10 @@ public:
     Geometria* geoSprite() const { return m_geoSprite; }
     TextureDisegnata* texOmbra() const { return m_texOmbra; }
     TextureDisegnata* texAmbiente() const { return m_texAmbiente; }
+    /// The bundle's HDR environment picture, handed to the renderer by its address
+    /// (the picture readers know no HDR); empty when the bundle has none, and then
+    /// texAmbiente, the drawn environment, lights the scene.
+    QUrl fileAmbiente() const { return m_fileAmbiente; }
     TextureDisegnata* texLuce() const { return m_texLuce; }
     TextureDisegnata* texStellina() const { return m_texStellina; }
     TextureDisegnata* texOnda() const { return m_texOnda; }
@@ -315,6 +321,7 @@ private:
     QColor m_luceAmbiente;
     double m_intensitaAmbiente = 1, m_vignettatura = 0.1, m_esposizione = 0;
     QVector3D m_luceDiffusaAmbiente;
+    QUrl m_fileAmbiente;
     Geometria *m_geoSfera, *m_geoOmbra, *m_geoLinea, *m_geoFantasma, *m_geoAnelloBuca, *m_geoMano, *m_geoSprite;
     TextureDisegnata *m_texOmbra, *m_texAmbiente, *m_texLuce, *m_texStellina, *m_texOnda, *m_texSbuffo;
     std::array<IstanzeSprite*, 4> m_sprite;

@@ -98,6 +98,11 @@ Item {
 
     View3D {
         id: vista
+
+        // The environment that lights the scene: the bundle's HDR picture when it has
+        // one, else the drawn one.
+        Texture { id: ambienteFile; source: radice.scena.fileAmbiente }
+        Texture { id: ambienteDisegnato; textureData: radice.scena.texAmbiente }
         anchors.fill: parent
         camera: radice.cameraAttiva
         renderMode: radice.leggero && radice.diretta ? View3D.Underlay : View3D.Offscreen
@@ -105,7 +110,7 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: "black"
-            lightProbe: Texture { textureData: radice.scena.texAmbiente }
+            lightProbe: radice.scena.fileAmbiente.toString() !== "" ? ambienteFile : ambienteDisegnato
             probeExposure: 0.7 * radice.scena.intensitaAmbiente
             // A software rasteriser pays several times the frame for multisampling (and
             // temporal antialiasing leaves trails behind rolling balls): there the edges
