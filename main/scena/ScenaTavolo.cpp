@@ -253,8 +253,8 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_spot = new Nodo3D(this);
 
     // Seen from the match camera a ball is some twenty pixels across: a software
-    // rasteriser, which pays for every triangle, gets half the segments.
-    m_sfera = Maglie::sfera(m_R, graficaSoftware() ? 24 : 48);
+    // rasteriser, which pays for every triangle, gets a third of the segments.
+    m_sfera = Maglie::sfera(m_R, graficaSoftware() ? 24 : 72);
     m_pianoOmbra = Maglie::piano(3.4 * m_R, 3.4 * m_R);
     m_geoSfera = new Geometria(m_sfera, this);
     m_geoOmbra = new Geometria(m_pianoOmbra, this);
