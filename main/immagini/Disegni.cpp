@@ -33,6 +33,17 @@ QColor colorePalla(long long numero) {
     }
 }
 
+QPainterPath scintilla(QPointF c, double r, double vita) {
+    QPainterPath p(c + QPointF(0, -r));
+    const double k = vita * r;
+    p.quadTo(c + QPointF(k, -k), c + QPointF(r, 0));
+    p.quadTo(c + QPointF(k, k), c + QPointF(0, r));
+    p.quadTo(c + QPointF(-k, k), c + QPointF(-r, 0));
+    p.quadTo(c + QPointF(-k, -k), c + QPointF(0, -r));
+    p.closeSubpath();
+    return p;
+}
+
 QImage immagine(int larghezza, int altezza, const std::function<void(QPainter&)>& disegno) {
     QImage img(std::max(larghezza, 1), std::max(altezza, 1), QImage::Format_RGBA8888_Premultiplied);
     img.fill(Qt::transparent);

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -30,6 +31,9 @@ QFont carattere(double corpo, bool grassetto);
 /// Draws `testo` with its inked glyphs centred on `centro` (y-up space), upright.
 void scrivi(QPainter& p, const QString& testo, QPointF centro, double corpo, const QColor& colore,
             bool grassetto);
+/// A four-pointed sparkle of radius `raggio`: concave sides meeting in sharp tips, the
+/// sides pulled in to `vita` × raggio from the centre (smaller is thinner).
+QPainterPath scintilla(QPointF centro, double raggio, double vita);
 
 /// The 2048 × 1024 ball texture of numbers 0 to 15, mapped around the equator from left
 /// to right; the numbers sit at a quarter and three quarters of the width.

@@ -36,17 +36,8 @@ QPainterPath arrotonda(const QPainterPath& p, double raggio) {
     return p.united(s.createStroke(p)).simplified();
 }
 
-// A four-pointed sparkle: concave sides meeting in sharp tips.
-QPainterPath scintilla(QPointF c, double r) {
-    QPainterPath p(c + QPointF(0, -r));
-    const double k = 0.18 * r;
-    p.quadTo(c + QPointF(k, -k), c + QPointF(r, 0));
-    p.quadTo(c + QPointF(k, k), c + QPointF(0, r));
-    p.quadTo(c + QPointF(-k, k), c + QPointF(-r, 0));
-    p.quadTo(c + QPointF(-k, -k), c + QPointF(0, -r));
-    p.closeSubpath();
-    return p;
-}
+// The figures' sparkle.
+QPainterPath scintilla(QPointF c, double r) { return Disegni::scintilla(c, r, 0.18); }
 
 QPainterPath occhioBarrato() {
     QPainterPath occhio(QPointF(3, 52));

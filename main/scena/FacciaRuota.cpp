@@ -32,15 +32,7 @@ QPainterPath spicchio(QPointF c, double r, double t0, double t1) {
     return p;
 }
 
-QPainterPath stellina(QPointF c, double r) {
-    QPainterPath s(c + QPointF(0, -r));
-    const double k = 0.22 * r;
-    s.quadTo(c + QPointF(k, -k), c + QPointF(r, 0));
-    s.quadTo(c + QPointF(k, k), c + QPointF(0, r));
-    s.quadTo(c + QPointF(-k, k), c + QPointF(-r, 0));
-    s.quadTo(c + QPointF(-k, -k), c + QPointF(0, -r));
-    return s;
-}
+QPainterPath stellina(QPointF c, double r) { return Disegni::scintilla(c, r, 0.22); }
 
 // Bold text centred on its ink, narrowed where it would spill out of its segment.
 void testo(QPainter& p, const QString& t, QPointF centro, double corpo, double largoMax, const QColor& colore) {

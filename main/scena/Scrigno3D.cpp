@@ -57,13 +57,7 @@ void rivetto(QPainter& p, QPointF c, double r, const Aspetto& s) {
 
 // A four-pointed sparkle.
 void scintilla(QPainter& p, QPointF c, double r, QColor colore) {
-    QPainterPath s(c + QPointF(0, -r));
-    const double k = 0.16 * r;
-    s.quadTo(c + QPointF(k, -k), c + QPointF(r, 0));
-    s.quadTo(c + QPointF(k, k), c + QPointF(0, r));
-    s.quadTo(c + QPointF(-k, k), c + QPointF(-r, 0));
-    s.quadTo(c + QPointF(-k, -k), c + QPointF(0, -r));
-    p.fillPath(s, colore);
+    p.fillPath(Disegni::scintilla(c, r, 0.16), colore);
 }
 
 }  // namespace
