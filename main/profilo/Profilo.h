@@ -65,12 +65,27 @@ struct Profilo {
     std::vector<std::string> volti;
     std::string voltoScelto = "palla8";
 
+    // Things won and not yet taken, so that quitting never loses them. Stored after the
+    // keys above and only while something waits; absent means nothing waits.
+    /// A wheel slice drawn by a spin and not yet credited.
+    struct Spicchio {
+        int64_t indice = 0;
+        bool mega = false;
+        bool operator==(const Spicchio&) const = default;
+    };
+    std::optional<Spicchio> spicchioInSospeso;
+    /// Chests granted or paid for and not yet opened, oldest first.
+    std::vector<TipoScrigno> scrigniDaAprire;
+
     bool operator==(const Profilo&) const = default;
 
     // ---- Saved form (JSON) ----
 
     /// The 40 keys in their saved order.
     static const std::array<std::string_view, 40>& chiavi();
+    /// The keys of what waits to be taken, written after the 40 only while set:
+    /// "spicchioInSospeso" ({"indice", "mega"}) and "scrigniDaAprire" (chest kinds 0–2).
+    static const std::array<std::string_view, 2>& chiaviInSospeso();
     /// The profile as one JSON object, keys in the saved order, optional fields only when present.
     nlohmann::ordered_json aJson() const;
     /// The compact UTF-8 text of `aJson()`.
@@ -78,7 +93,8 @@ struct Profilo {
     /// Reads a profile; nothing (with the reason in `errore`) when the text is not a JSON
     /// object or a field holds a value of the wrong type. Missing keys and nulls keep the
     /// new-profile values (a missing "brano" reads as 0); an unreadable tournament, face
-    /// list or face choice and unreadable missions are dropped instead of failing.
+    /// list or face choice and unreadable missions are dropped instead of failing, and so
+    /// are the pending slice and chests when they cannot be read.
     static std::optional<Profilo> leggi(std::string_view testo, std::string* errore = nullptr);
     static std::optional<Profilo> daJson(const nlohmann::json& j, std::string* errore = nullptr);
     static std::optional<Profilo> daJson(const nlohmann::ordered_json& j, std::string* errore = nullptr);

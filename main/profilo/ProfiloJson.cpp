@@ -24,6 +24,11 @@ const std::array<std::string_view, 40>& Profilo::chiavi() {
     return nomi;
 }
 
+const std::array<std::string_view, 2>& Profilo::chiaviInSospeso() {
+    static constexpr std::array<std::string_view, 2> nomi{"spicchioInSospeso", "scrigniDaAprire"};
+    return nomi;
+}
+
 // ---------------------------------------------------------------- writing
 
 namespace {
@@ -116,6 +121,19 @@ ordered_json Profilo::aJson() const {
     j["scrigniInSospeso"] = scrigniInSospeso;
     j["volti"] = volti;
     j["voltoScelto"] = voltoScelto;
+    // Only while something waits: a profile with nothing pending keeps the form that
+    // every earlier copy, local or on the server, has.
+    if (spicchioInSospeso) {
+        ordered_json sp = ordered_json::object();
+        sp["indice"] = spicchioInSospeso->indice;
+        sp["mega"] = spicchioInSospeso->mega;
+        j["spicchioInSospeso"] = std::move(sp);
+    }
+    if (!scrigniDaAprire.empty()) {
+        ordered_json lista = ordered_json::array();
+        for (auto t : scrigniDaAprire) lista.push_back(tipoScrigno::raw(t));
+        j["scrigniDaAprire"] = std::move(lista);
+    }
     return j;
 }
 
@@ -274,6 +292,24 @@ std::optional<Torneo> torneo(const J& v) {
 }
 
 template <class J>
+std::optional<Profilo::Spicchio> spicchio(const J& v) {
+    if (!v.is_object()) return std::nullopt;
+    Profilo::Spicchio sp;
+    if (!richiesto(v, "indice", sp.indice, [](const J& x) { return intero(x); }) ||
+        !richiesto(v, "mega", sp.mega, [](const J& x) { return booleano(x); }))
+        return std::nullopt;
+    if (sp.indice < 0 || sp.indice > 7) return std::nullopt;
+    return sp;
+}
+
+template <class J>
+std::optional<TipoScrigno> scrigno(const J& v) {
+    const auto n = intero(v);
+    if (!n || *n < 0 || *n >= static_cast<int64_t>(tipoScrigno::tutti.size())) return std::nullopt;
+    return tipoScrigno::tutti[static_cast<size_t>(*n)];
+}
+
+template <class J>
 std::optional<Profilo> leggiOggetto(const J& o, std::string* errore) {
     auto fallisci = [&](std::string_view chiave) -> std::optional<Profilo> {
         if (errore) *errore = "profilo illeggibile: la chiave \"" + std::string(chiave) + "\" ha un valore del tipo sbagliato";
@@ -363,6 +399,11 @@ std::optional<Profilo> leggiOggetto(const J& o, std::string* errore) {
     CAMPO(scrigniInSospeso, i);
     if (!campo("volti", p.volti, ls)) p.volti.clear();
     if (!campo("voltoScelto", p.voltoScelto, s)) p.voltoScelto = "palla8";
+    // What waits is read tolerantly: a value that cannot be read waits no more.
+    if (const J* v = trova(o, "spicchioInSospeso")) p.spicchioInSospeso = spicchio(*v);
+    if (const J* v = trova(o, "scrigniDaAprire"); v && v->is_array())
+        for (const auto& e : *v)
+            if (auto t = scrigno(e)) p.scrigniDaAprire.push_back(*t);
 #undef CAMPO
 
     // Values from storage are brought into the ranges the operations index with.
