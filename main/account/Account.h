@@ -142,8 +142,11 @@ public:
     Q_INVOKABLE void annullaGoogle();
 
     /// The start-up check of a stored sign-in against the server, with the reconciliation
-    /// of `profilo` (the local copy); never fails, `poi` runs when done.
-    void controlla(const Profilo& profilo, std::function<void()> poi = {});
+    /// of `profilo` (the local copy); never fails, `poi` runs when done. With
+    /// `soloDalServer` the local copy is a stand-in that must never replace the server's:
+    /// the server's profile, when it has one, is handed to `alProfilo` whatever the
+    /// revisions, and nothing is uploaded.
+    void controlla(const Profilo& profilo, std::function<void()> poi = {}, bool soloDalServer = false);
 
     // Cloud save.
     /// Queues `profilo` for upload while signed in (or unconfirmed offline): after the quiet

@@ -128,7 +128,7 @@ void Account::annullaCodice() {
 
 void Account::annullaGoogle() { impostaAttesaGoogle(std::nullopt); }
 
-void Account::controlla(const Profilo& profilo, std::function<void()> poi) {
+void Account::controlla(const Profilo& profilo, std::function<void()> poi, bool soloDalServer) {
     const auto finito = [poi] {
         if (poi) poi();
     };
@@ -138,7 +138,7 @@ void Account::controlla(const Profilo& profilo, std::function<void()> poi) {
     }
     const auto sessione = sessione_;
     chiama("GET", QStringLiteral("v1/io"), std::nullopt, true, tempi().attesa,
-           [this, profilo, sessione, finito](const Esito<Risposta>& e) {
+           [this, profilo, sessione, finito, soloDalServer](const Esito<Risposta>& e) {
                // Signed out or in again while the question was on its way: the answer is
                // about a sign-in that no longer exists.
                if (sessione != sessione_) return finito();
@@ -161,7 +161,9 @@ void Account::controlla(const Profilo& profilo, std::function<void()> poi) {
                const std::int64_t revLocale = rev_;
                const bool pendente = daSalvare_;
                const auto preso = accogli(r, false);
-               if (revLocale < revServer) {
+               if (soloDalServer) {
+                   if (preso.profilo && alProfilo) alProfilo(*preso.profilo);
+               } else if (revLocale < revServer) {
                    if (preso.profilo) {
                        if (alProfilo) alProfilo(*preso.profilo);
                    } else {

@@ -23,9 +23,9 @@ protected:
         a->alProfilo = [this](const Profilo& p) { ricevuti.push_back(p); };
         return a;
     }
-    void controlla(Account& a, const Profilo& profilo) {
+    void controlla(Account& a, const Profilo& profilo, bool soloDalServer = false) {
         bool fatto = false;
-        a.controlla(profilo, [&] { fatto = true; });
+        a.controlla(profilo, [&] { fatto = true; }, soloDalServer);
         ASSERT_TRUE(aspetta([&] { return fatto; }));
     }
     std::vector<Profilo> ricevuti;
@@ -41,6 +41,7 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         bool daSalvare;
         bool riceve;   // the server's profile goes to the application
         bool carica;   // the local profile is uploaded at once
+        bool soloDalServer = false;  // the local profile is a stand-in
     };
     const Caso casi[] = {
         {"server più nuovo", 5, delServer, 3, false, true, false},
@@ -50,6 +51,8 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         {"stessa revisione ma diversi", 5, delServer, 5, false, false, true},
         {"locale più nuovo", 3, delServer, 5, false, false, true},
         {"server senza profilo", 5, std::nullopt, 5, false, false, true},
+        {"ripiego: il server più vecchio vince", 3, delServer, 5, true, true, false, true},
+        {"ripiego: server senza profilo, nulla caricato", 5, std::nullopt, 5, true, false, false, true},
     };
     for (const auto& caso : casi) {
         server = std::make_unique<ServerFinto>();
@@ -58,7 +61,7 @@ TEST_F(Controllo, RiconciliazioneDeiProfili) {
         auto* c = server->conto("lia@prova.it");
         c->rev = caso.revServer;
         c->profilo = caso.profiloServer ? inJson(*caso.profiloServer) : json();
-        controlla(*a, locale);
+        controlla(*a, locale, caso.soloDalServer);
         const auto io = server->richiesteA("v1/io");
         ASSERT_EQ(io.size(), 1u) << caso.nome;
         EXPECT_EQ(io[0].metodo, "GET");
