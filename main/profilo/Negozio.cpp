@@ -70,7 +70,9 @@ int64_t Stecca::valoreDoppione() const {
 
 namespace Negozio {
 
-std::string PaccoDiamanti::prezzo() const {
+std::string PaccoDiamanti::prezzo() const { return euro(centesimi); }
+
+std::string euro(int64_t centesimi) {
     char testo[64];
     std::snprintf(testo, sizeof testo, "%lld,%02lld €", static_cast<long long>(centesimi / 100),
                   static_cast<long long>(centesimi % 100));

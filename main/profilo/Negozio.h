@@ -153,6 +153,9 @@ struct Grado {
     std::string nome;
 };
 
+/// A price in euro cents as the player reads it, "%d,%02d €": 1999 gives "19,99 €".
+std::string euro(int64_t centesimi);
+
 inline constexpr PaccoCampione paccoCampione{};
 inline constexpr int64_t pezziPerStecca = 4;
 inline constexpr double oreRegalo = 4.0;
