@@ -125,7 +125,7 @@ protected:
         orologio.start();
     }
     void TearDown() override {
-        app.reset();
+        chiudi();
         EventoSpeciale::forzato.clear();
         qunsetenv("PV_ACCOUNT_FILE");
         qunsetenv("PV_PROVA");
@@ -149,8 +149,16 @@ protected:
     }
 
     /// A new application state, as at the program's start. `scala` shortens every wait.
-    Applicazione& avvia(bool conAccount = true, double scala = 0.001) {
+    /// Ends the running application state. Its sound output is let finish starting
+    /// first: OpenAL cannot end a process while a device is still being opened.
+    void chiudi() {
+        if (!app) return;
+        aspetta([&] { return app->suoni().motorePronto(); }, 3000);
         app.reset();
+    }
+
+    Applicazione& avvia(bool conAccount = true, double scala = 0.001) {
+        chiudi();
         Applicazione::Parti parti;
         parti.scena = std::make_unique<ScenaContata>(&rastrelliere);
         parti.preferenze = std::make_unique<PreferenzeContate>(impostazioni(), &scritture);
@@ -197,11 +205,13 @@ protected:
 
     /// Starts signed in with the server's copy equal to the stored one, and waits for
     /// the start-up check and purchase check to end.
-    Applicazione& avviaDentro(const Profilo& p = Profilo()) {
+    Applicazione& avviaDentro(const Profilo& p = Profilo(), double scala = 0.001) {
         salvaPrima(p);
         contoSalvato(p);
-        auto& a = avvia();
+        auto& a = avvia(true, scala);
         EXPECT_TRUE(aspetta([&] { return a.account()->stato() == Account::Stato::dentro; }));
+        // The start-up check uploads the refreshed profile at once: let it land.
+        EXPECT_TRUE(aspetta([&] { return !a.account()->daSalvare() && !a.account()->inCorso(); }));
         EXPECT_TRUE(aspetta([&] { return server->quante(QStringLiteral("v1/acquisti")) >= 1; }));
         pausa(20);
         return a;

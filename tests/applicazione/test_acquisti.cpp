@@ -4,7 +4,7 @@
 #include "Banco.h"
 
 namespace {
-class Acquisti : public Banco {
+class StatoAcquisti : public Banco {
 protected:
     ServerFinto::Conto& conto() { return *server->conto(QStringLiteral("lia@prova.it")); }
     bool caso(Acquisto::Caso c) const { return app->acquisto() && app->acquisto()->caso == c; }
@@ -25,7 +25,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Acquisti, SenzaAccountCollegatoSiRifiuta) {
+TEST_F(StatoAcquisti, SenzaAccountCollegatoSiRifiuta) {
     auto& a = avvia(true);  // no stored sign-in: "fuori"
     ASSERT_EQ(a.account()->stato(), Account::Stato::fuori);
     a.chiediAcquisto(1, 99, QStringLiteral("100 diamanti"));
@@ -33,7 +33,7 @@ TEST_F(Acquisti, SenzaAccountCollegatoSiRifiuta) {
     EXPECT_FALSE(a.acquisto());
 }
 
-TEST_F(Acquisti, ServizioSpentoAccreditaDopoUnAttimo) {
+TEST_F(StatoAcquisti, ServizioSpentoAccreditaDopoUnAttimo) {
     auto& a = avvia(false, 0.05);
     const auto& c = Negozio::paccoCampione;
     a.chiediAcquisto(c.id, c.centesimi, QStringLiteral("Pacco del campione"));
@@ -70,7 +70,7 @@ TEST_F(Acquisti, ServizioSpentoAccreditaDopoUnAttimo) {
     EXPECT_EQ(a.profilo().diamanti, prima.diamanti);
 }
 
-TEST_F(Acquisti, DallaPaginaAlCreditoConIlServer) {
+TEST_F(StatoAcquisti, DallaPaginaAlCreditoConIlServer) {
     auto& a = avviaDentro();
     finoAllaPagina(a);
     EXPECT_TRUE(a.sondaAttiva());
@@ -95,7 +95,7 @@ TEST_F(Acquisti, DallaPaginaAlCreditoConIlServer) {
     EXPECT_EQ(server->quante("v1/acquisti"), dopo) << "the poll stopped";
 }
 
-TEST(Sonda, CadenzaDellaSonda) {
+TEST(StatoAcquistiSonda, CadenzaDellaSonda) {
     EXPECT_EQ(Applicazione::attesaSonda(0), 5);
     EXPECT_EQ(Applicazione::attesaSonda(179.9), 5);
     EXPECT_EQ(Applicazione::attesaSonda(180), 15);
@@ -103,7 +103,7 @@ TEST(Sonda, CadenzaDellaSonda) {
     EXPECT_EQ(Applicazione::durataSonda, 2100);
 }
 
-TEST_F(Acquisti, LaSondaTieneIlRitmoESiArrendeDopo2100Secondi) {
+TEST_F(StatoAcquisti, LaSondaTieneIlRitmoESiArrendeDopo2100Secondi) {
     const double scala = 0.002;  // 5 s are 10 ms, 2100 s are 4.2 s
     contoSalvato(Profilo());
     auto& a = avvia(true, scala);
@@ -131,7 +131,7 @@ TEST_F(Acquisti, LaSondaTieneIlRitmoESiArrendeDopo2100Secondi) {
     EXPECT_LE(richieste.size(), 180 / 5 + (2100 - 180) / 15 + 2);
 }
 
-TEST_F(Acquisti, TornatoPagatoIlCreditoArrivaSubito) {
+TEST_F(StatoAcquisti, TornatoPagatoIlCreditoArrivaSubito) {
     contoSalvato(Profilo());
     auto& a = avvia(true, 1);  // real time: the poll's first step is 5 s away
     ASSERT_TRUE(aspetta([&] { return a.account()->stato() == Account::Stato::dentro; }));
@@ -147,7 +147,7 @@ TEST_F(Acquisti, TornatoPagatoIlCreditoArrivaSubito) {
     EXPECT_GE(soli("pioggiamonete")[0].quando - soli("regalo")[0].quando, 340);
 }
 
-TEST_F(Acquisti, AnnullatoORichiusoNonSiRiapre) {
+TEST_F(StatoAcquisti, AnnullatoORichiusoNonSiRiapre) {
     auto& a = avviaDentro();
     // Cancelled page: the poll ends with it.
     finoAllaPagina(a);
@@ -178,7 +178,7 @@ TEST_F(Acquisti, AnnullatoORichiusoNonSiRiapre) {
     EXPECT_FALSE(a.sondaAttiva());
 }
 
-TEST_F(Acquisti, NelBrowserSoloPagineDelServerODelPagamento) {
+TEST_F(StatoAcquisti, NelBrowserSoloPagineDelServerODelPagamento) {
     auto& a = avviaDentro();
     server->interviene("v1/acquisto", {.stato = 200, .corpo = R"({"url":"https://altrove.example/paga"})"});
     finoAllaPagina(a);
@@ -187,7 +187,7 @@ TEST_F(Acquisti, NelBrowserSoloPagineDelServerODelPagamento) {
     EXPECT_TRUE(caso(Acquisto::Caso::pagina));
 }
 
-TEST_F(Acquisti, DueCreditiDuranteUnaPartitaSiMostranoInsiemeDopo) {
+TEST_F(StatoAcquisti, DueCreditiDuranteUnaPartitaSiMostranoInsiemeDopo) {
     auto& a = avviaDentro();
     finoAllaPagina(a);
     a.paginaPagamento(true);
@@ -212,7 +212,7 @@ TEST_F(Acquisti, DueCreditiDuranteUnaPartitaSiMostranoInsiemeDopo) {
     EXPECT_EQ(quanti("pioggiamonete"), 0) << "no coin sound for a held result";
 }
 
-TEST_F(Acquisti, TotaliPiuBassiTolgonoSenzaAndareSottoZero) {
+TEST_F(StatoAcquisti, TotaliPiuBassiTolgonoSenzaAndareSottoZero) {
     Profilo p;
     p.diamanti = 10;
     p.diamantiComprati = 100;
@@ -224,10 +224,10 @@ TEST_F(Acquisti, TotaliPiuBassiTolgonoSenzaAndareSottoZero) {
     ASSERT_TRUE(aspetta([&] { return conto().profilo.value("diamantiComprati", -1) == 0; }));
 }
 
-TEST_F(Acquisti, AllAvvioEAlRitornoInPrimoPiano) {
+TEST_F(StatoAcquisti, AllAvvioEAlRitornoInPrimoPiano) {
     Profilo p;
     p.scrigniInSospeso = 1;
-    auto& a = avviaDentro(p);
+    auto& a = avviaDentro(p, 0.01);  // 15 s are 150 ms
     // Nothing new from the server, but the chest bought earlier is offered.
     EXPECT_EQ(a.scrignoDaAprire(), TipoScrigno::oro);
     EXPECT_TRUE(a.scrignoComprato());
@@ -237,19 +237,20 @@ TEST_F(Acquisti, AllAvvioEAlRitornoInPrimoPiano) {
     ASSERT_TRUE(aspetta([&] { return fatto; }));
     const int prima = server->quante("v1/acquisti");
     a.attivata();  // the last check is not 15 s old
-    pausa(5);
+    pausa(20);
     EXPECT_EQ(server->quante("v1/acquisti"), prima);
-    pausa(20);  // 15 s at this scale
+    pausa(200);
     a.attivata();
     EXPECT_TRUE(aspetta([&] { return server->quante("v1/acquisti") == prima + 1; }));
 }
 
-TEST_F(Acquisti, DopoLUscitaLaSondaNonChiedePiu) {
+TEST_F(StatoAcquisti, DopoLUscitaLaSondaNonChiedePiu) {
     auto& a = avviaDentro();
     finoAllaPagina(a);
     bool uscito = false;
     a.esciAccount([&] { uscito = true; });
     ASSERT_TRUE(aspetta([&] { return uscito; }));
+    pausa(50);  // a step already on its way still lands
     const int prima = server->quante("v1/acquisti");
     pausa(200);
     EXPECT_EQ(server->quante("v1/acquisti"), prima);

@@ -12,10 +12,10 @@ Profilo conTorneoInCorso() {
     p.torneo->inCorso = true;
     return p;
 }
-class Avvio : public Banco {};
+class StatoAvvio : public Banco {};
 }  // namespace
 
-TEST_F(Avvio, PrimoAvvioCreaESalvaUnProfiloConMissioniEdEvento) {
+TEST_F(StatoAvvio, PrimoAvvioCreaESalvaUnProfiloConMissioniEdEvento) {
     auto& a = avvia(false);
     const auto p = salvato();
     ASSERT_TRUE(p);
@@ -27,7 +27,7 @@ TEST_F(Avvio, PrimoAvvioCreaESalvaUnProfiloConMissioniEdEvento) {
     EXPECT_FALSE(a.profiloDiRipiego());
 }
 
-TEST_F(Avvio, AvvioChiudeLaPartitaDiTorneoLasciataEApplicaISuoni) {
+TEST_F(StatoAvvio, AvvioChiudeLaPartitaDiTorneoLasciataEApplicaISuoni) {
     Profilo p = conTorneoInCorso();
     p.suoni = false;
     p.musica = false;
@@ -46,7 +46,7 @@ TEST_F(Avvio, AvvioChiudeLaPartitaDiTorneoLasciataEApplicaISuoni) {
     EXPECT_TRUE(a.suoni().brusioAttivo());
 }
 
-TEST_F(Avvio, InProvaNonSiSalvaNulla) {
+TEST_F(StatoAvvio, InProvaNonSiSalvaNulla) {
     Profilo p;
     p.monete = 999;
     salvaPrima(p);
@@ -58,7 +58,7 @@ TEST_F(Avvio, InProvaNonSiSalvaNulla) {
     EXPECT_TRUE(salvato()->suoni);
 }
 
-TEST_F(Avvio, OgniModificaSalvaUnaVoltaEVaAlServer) {
+TEST_F(StatoAvvio, OgniModificaSalvaUnaVoltaEVaAlServer) {
     auto& a = avviaDentro();
     const int prima = scritture;
     server->dimenticaRichieste();
@@ -67,13 +67,13 @@ TEST_F(Avvio, OgniModificaSalvaUnaVoltaEVaAlServer) {
     a.impostaProfilo(p);
     EXPECT_EQ(scritture, prima + 1);
     EXPECT_EQ(salvato()->monete, p.monete);
-    ASSERT_TRUE(aspetta([&] { return server->quante("v1/salva") == 1; }));
-    EXPECT_EQ(server->conto("lia@prova.it")->profilo["monete"], p.monete);
+    EXPECT_TRUE(aspetta([&] { return server->conto("lia@prova.it")->profilo["monete"] == p.monete; }));
+    EXPECT_EQ(server->quante("v1/salva"), 1);
 }
 
 // The three copies of the tournament rule: closed at start and on another screen, left
 // alone while its match is played.
-TEST_F(Avvio, ProfiloDalServerSiApplicaSenzaRimandarlo) {
+TEST_F(StatoAvvio, ProfiloDalServerSiApplicaSenzaRimandarlo) {
     auto& a = avviaDentro();
     server->dimenticaRichieste();
     Profilo dalServer;
@@ -101,7 +101,7 @@ TEST_F(Avvio, ProfiloDalServerSiApplicaSenzaRimandarlo) {
     EXPECT_TRUE(a.profilo().torneo->inCorso);
 }
 
-TEST_F(Avvio, ProfiloIlleggibileConservatoNonCaricatoESostituitoDalServer) {
+TEST_F(StatoAvvio, ProfiloIlleggibileConservatoNonCaricatoESostituitoDalServer) {
     const QByteArray guasto = R"({"monete":"tante","nome":"Lia"})";
     PreferenzeQt(impostazioni()).scrivi(Applicazione::chiave, guasto);
     Profilo delServer;
@@ -133,7 +133,7 @@ TEST_F(Avvio, ProfiloIlleggibileConservatoNonCaricatoESostituitoDalServer) {
     ASSERT_TRUE(aspetta([&] { return server->quante("v1/salva") == 1; }));
 }
 
-TEST_F(Avvio, ProfiloIlleggibileSenzaReteNonVaMaiSu) {
+TEST_F(StatoAvvio, ProfiloIlleggibileSenzaReteNonVaMaiSu) {
     PreferenzeQt(impostazioni()).scrivi(Applicazione::chiave, "non è json");
     contoSalvato(Profilo(), 2);
     server->interviene("v1/io", {.stato = 503});
@@ -146,7 +146,7 @@ TEST_F(Avvio, ProfiloIlleggibileSenzaReteNonVaMaiSu) {
     EXPECT_FALSE(salvato()->suoni);  // the local save goes on
 }
 
-TEST_F(Avvio, LasciareLaPartitaMetteLaVetrina) {
+TEST_F(StatoAvvio, LasciareLaPartitaMetteLaVetrina) {
     auto& a = avvia(false);
     a.impostaSchermo(Schermo::negozio);
     const int prima = rastrelliere;
@@ -161,7 +161,7 @@ TEST_F(Avvio, LasciareLaPartitaMetteLaVetrina) {
     EXPECT_FALSE(a.suoni().inPartita());
 }
 
-TEST_F(Avvio, StessoAvvisoDueVolteSuonaDueVolte) {
+TEST_F(StatoAvvio, StessoAvvisoDueVolteSuonaDueVolte) {
     auto& a = avvia(false);
     a.impostaAvviso(QStringLiteral("Ciao."));
     a.impostaAvviso(QStringLiteral("Ciao."));
@@ -170,7 +170,7 @@ TEST_F(Avvio, StessoAvvisoDueVolteSuonaDueVolte) {
     EXPECT_DOUBLE_EQ(soli("avviso")[0].volume, 0.7);
 }
 
-TEST(Testi, NumeriItalianiQualunqueSiaIlLocaleEPrezzi) {
+TEST(StatoTesti, NumeriItalianiQualunqueSiaIlLocaleEPrezzi) {
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(Testi::numero(1500), QStringLiteral("1.500"));
     EXPECT_EQ(Testi::numero(12000), QStringLiteral("12.000"));

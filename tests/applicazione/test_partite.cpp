@@ -13,7 +13,7 @@ struct GiocoProva {
 };
 
 namespace {
-class Partite : public Banco {
+class StatoPartite : public Banco {
 protected:
     /// A profile that may play the first two halls.
     static Profilo conSale(int64_t monete = 1000) {
@@ -35,7 +35,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Partite, OgniAvvioPreparaLeImpostazioniGiuste) {
+TEST_F(StatoPartite, OgniAvvioPreparaLeImpostazioniGiuste) {
     Profilo p = conSale();
     p.nome = "Lia";
     salvaPrima(p);
@@ -82,7 +82,7 @@ TEST_F(Partite, OgniAvvioPreparaLeImpostazioniGiuste) {
     EXPECT_EQ(imp().tema, 0);
 }
 
-TEST_F(Partite, CarrieraChiusaOMoneteCorte) {
+TEST_F(StatoPartite, CarrieraChiusaOMoneteCorte) {
     salvaPrima(conSale(10));
     auto& a = avvia(false);
     a.giocaCarriera(20);  // not open: nothing, not even a save
@@ -99,7 +99,7 @@ TEST_F(Partite, CarrieraChiusaOMoneteCorte) {
     EXPECT_EQ(quanti("avviso"), 1);
 }
 
-TEST_F(Partite, IscrizioneAlTorneoERifiuti) {
+TEST_F(StatoPartite, IscrizioneAlTorneoERifiuti) {
     const auto& tipi = TipoTorneo::tutti();
     const auto alto = std::find_if(tipi.begin(), tipi.end(), [](const TipoTorneo& t) { return t.livello > 1 && t.quota >= 1000; });
     ASSERT_NE(alto, tipi.end());
@@ -133,7 +133,7 @@ TEST_F(Partite, IscrizioneAlTorneoERifiuti) {
     EXPECT_EQ(a.profilo().torneo, torneo);
 }
 
-TEST_F(Partite, PartitaDiTorneoSegnataInCorsoEPoiRegolata) {
+TEST_F(StatoPartite, PartitaDiTorneoSegnataInCorsoEPoiRegolata) {
     salvaPrima(conTorneo());
     auto& a = avvia(false);
     const Torneo t = *a.profilo().torneo;
@@ -172,7 +172,7 @@ TEST_F(Partite, PartitaDiTorneoSegnataInCorsoEPoiRegolata) {
     EXPECT_EQ(a.schermo(), Schermo::tornei);
 }
 
-TEST_F(Partite, EventiSecondoLaRegola) {
+TEST_F(StatoPartite, EventiSecondoLaRegola) {
     Profilo p;
     p.stelle.assign(p.stelle.size(), 3);  // every level open: the skill is held at 0.85
     salvaPrima(p);
@@ -200,7 +200,7 @@ TEST_F(Partite, EventiSecondoLaRegola) {
     EXPECT_DOUBLE_EQ(a.gioco()->impostazioni().livelloComputer, std::max(0.2, Carriera::bravura(0)));
 }
 
-TEST_F(Partite, PartitaVeloceForzieriFilaESconfitta) {
+TEST_F(StatoPartite, PartitaVeloceForzieriFilaESconfitta) {
     auto& a = avvia(false);
     for (int i = 1; i <= 5; ++i) {
         a.giocaVeloce(0.4, QStringLiteral("Media"), Specialita::palla8);
@@ -228,7 +228,7 @@ TEST_F(Partite, PartitaVeloceForzieriFilaESconfitta) {
     EXPECT_EQ(a.profilo().statistiche.partite, 6);
 }
 
-TEST_F(Partite, DueGiocatoriEComputerControComputer) {
+TEST_F(StatoPartite, DueGiocatoriEComputerControComputer) {
     auto& a = avvia(false);
     a.giocaInDue(Specialita::palla9);
     const Profilo prima = a.profilo();
@@ -249,7 +249,7 @@ TEST_F(Partite, DueGiocatoriEComputerControComputer) {
     EXPECT_EQ(a.profilo().statistiche.partite, 0);
 }
 
-TEST_F(Partite, CorsaControIlTempo) {
+TEST_F(StatoPartite, CorsaControIlTempo) {
     auto& a = avvia(false);
     const auto corsa = std::find_if(EventoSpeciale::giro().begin(), EventoSpeciale::giro().end(),
                                     [](const auto& e) { return e.regola == EventoSpeciale::Regola::corsa; });
@@ -270,7 +270,7 @@ TEST_F(Partite, CorsaControIlTempo) {
     EXPECT_EQ(a.profilo().recordCorsa, 260);
 }
 
-TEST_F(Partite, FineDiCarrieraEVittoriaDalControllore) {
+TEST_F(StatoPartite, FineDiCarrieraEVittoriaDalControllore) {
     salvaPrima(conSale());
     auto& a = avvia(false);
     a.giocaCarriera(0);
@@ -290,7 +290,7 @@ TEST_F(Partite, FineDiCarrieraEVittoriaDalControllore) {
     EXPECT_FALSE(a.resoconto());
 }
 
-TEST_F(Partite, AbbandonareDuranteLaPropriaFesta) {
+TEST_F(StatoPartite, AbbandonareDuranteLaPropriaFesta) {
     salvaPrima(conTorneo());
     auto& a = avvia(false);
     a.giocaTorneo();
@@ -318,7 +318,7 @@ TEST_F(Partite, AbbandonareDuranteLaPropriaFesta) {
     EXPECT_EQ(a.schermo(), Schermo::home);
 }
 
-TEST_F(Partite, TorneoVintoPagaEApreLoScrigno) {
+TEST_F(StatoPartite, TorneoVintoPagaEApreLoScrigno) {
     Profilo p = conTorneo();
     Generatore g(5);
     while (!p.torneo->finito()) p.partitaTorneo(true, g);

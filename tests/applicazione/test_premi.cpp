@@ -4,7 +4,7 @@
 #include "Testi.h"
 
 namespace {
-class Premi : public Banco {
+class StatoPremi : public Banco {
 protected:
     /// A seed whose chest of kind `tipo` holds a piece of some cue; that cue's id.
     static std::pair<uint64_t, std::string> semeConPezzo(TipoScrigno tipo) {
@@ -30,7 +30,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Premi, PremioDelGiornoUnaVoltaAlGiorno) {
+TEST_F(StatoPremi, PremioDelGiornoUnaVoltaAlGiorno) {
     auto& a = avvia(false);
     a.controllaPremioGiorno();
     ASSERT_TRUE(a.premioGiorno());
@@ -44,7 +44,7 @@ TEST_F(Premi, PremioDelGiornoUnaVoltaAlGiorno) {
     EXPECT_EQ(quanti("bonus"), 1);
 }
 
-TEST_F(Premi, ScrigniEPacchiConIRifiuti) {
+TEST_F(StatoPremi, ScrigniEPacchiConIRifiuti) {
     auto& a = avvia(false);
     struct Caso {
         TipoScrigno tipo;
@@ -84,7 +84,7 @@ TEST_F(Premi, ScrigniEPacchiConIRifiuti) {
     EXPECT_EQ(quanti("avviso"), 3);
 }
 
-TEST_F(Premi, ScrigniPagatiSopravvivonoAUnRiavvio) {
+TEST_F(StatoPremi, ScrigniPagatiSopravvivonoAUnRiavvio) {
     Profilo p;
     p.monete = 3000;
     salvaPrima(p);
@@ -110,7 +110,7 @@ TEST_F(Premi, ScrigniPagatiSopravvivonoAUnRiavvio) {
     EXPECT_EQ(salvato()->aJson().dump(), Profilo::leggi(salvato()->testoJson())->aJson().dump());
 }
 
-TEST_F(Premi, UltimoPezzoMontaLaSteccaEScrignoComprato) {
+TEST_F(StatoPremi, UltimoPezzoMontaLaSteccaEScrignoComprato) {
     const auto [seme, id] = semeConPezzo(TipoScrigno::oro);
     Profilo p;
     p.pezzi[id] = Negozio::pezziPerStecca - 1;
@@ -136,7 +136,7 @@ TEST_F(Premi, UltimoPezzoMontaLaSteccaEScrignoComprato) {
     EXPECT_EQ(a.profilo().scrigniInSospeso, 0);
 }
 
-TEST_F(Premi, GiroDiRuotaIncassatoUnaVoltaSolaAncheDopoUnRiavvio) {
+TEST_F(StatoPremi, GiroDiRuotaIncassatoUnaVoltaSolaAncheDopoUnRiavvio) {
     Profilo p;
     p.diamanti = 100;
     salvaPrima(p);
@@ -177,7 +177,7 @@ TEST_F(Premi, GiroDiRuotaIncassatoUnaVoltaSolaAncheDopoUnRiavvio) {
     EXPECT_TRUE(b.giraRuotaMega().isNull());
 }
 
-TEST_F(Premi, SpicchioScrignoApreLaFinestraENonAccredita) {
+TEST_F(StatoPremi, SpicchioScrignoApreLaFinestraENonAccredita) {
     auto& a = avvia(false);
     auto [g, indice] = ruotaSu(Premio::Tipo::scrigno);
     a.casuale() = g;
@@ -191,7 +191,7 @@ TEST_F(Premi, SpicchioScrignoApreLaFinestraENonAccredita) {
     EXPECT_EQ(quanti("moneta"), 0);
 }
 
-TEST_F(Premi, ConsegnaERitiri) {
+TEST_F(StatoPremi, ConsegnaERitiri) {
     auto& a = avvia(false);
     a.impostaPannello(Pannello::trofei);
     a.consegna(Premio::scrigno(TipoScrigno::argento));
@@ -223,7 +223,7 @@ TEST_F(Premi, ConsegnaERitiri) {
     EXPECT_EQ(quanti("regalo"), 1);
 }
 
-TEST_F(Premi, PreferenzeDelSuono) {
+TEST_F(StatoPremi, PreferenzeDelSuono) {
     auto& a = avvia(false);
     a.cambiaMusica(false);
     a.cambiaSuoni(false);
