@@ -1,0 +1,304 @@
+#pragma once
+// The painted figures behind the kit's views. Each is drawn with QPainter from its
+// properties alone; the QML views of the module lay them out and give them their names.
+#include <QImage>
+#include <QVariantList>
+
+#include "Tela.h"
+
+/// The diamond icon.
+class TelaDiamante : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The flat drawn ball.
+class TelaPallina : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, numero, Numero, 0)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// A prepared picture: "moneta", "palla:<n>", "otto", "volto:<id>", or a cue by its
+/// `colori`. It fills its rectangle grown by `ingrandimento` about the centre: stretched,
+/// or to fit (`adatta`), or to fill and clipped to a circle (`cerchio`). A circle may
+/// carry a rim `bordo` points wide in `coloreBordo`, or the gold rim when that is unset.
+class TelaImmagine : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, chiave, Chiave, QString())
+    TELA_PROPRIETA(QVariantList, colori, Colori, QVariantList())
+    TELA_PROPRIETA(qreal, ingrandimento, Ingrandimento, 1)
+    TELA_PROPRIETA(bool, adatta, Adatta, false)
+    TELA_PROPRIETA(bool, cerchio, Cerchio, false)
+    TELA_PROPRIETA(qreal, bordo, Bordo, 0)
+    TELA_PROPRIETA(QColor, coloreBordo, ColoreBordo, QColor())
+public:
+    using Tela::Tela;
+    /// The picture of a key (main thread; never fails: an unknown key is blank).
+    static QImage prendi(const QString& chiave, const QVariantList& colori);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+    void cambiato() override;
+    void componentComplete() override;
+private:
+    QImage m_immagine;
+    QImage m_ridotta;
+    QString m_presa;
+};
+
+/// The body of a capsule button: lip, body, sheen and inside border. `modo` 0 is the
+/// capsule button, 1 the capsule modifier's own shades.
+class TelaCapsula : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor())
+    TELA_PROPRIETA(bool, attivo, Attivo, true)
+    TELA_PROPRIETA(int, modo, Modo, 0)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The background, lattice, sheen and gold border of a modal panel.
+class TelaPannello : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, tinta, Tinta, QColor())
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The framed background of a card.
+class TelaScheda : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor())
+    TELA_PROPRIETA(bool, sopra, Sopra, false)
+    TELA_PROPRIETA(bool, acceso, Acceso, false)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The gold diamond lattice of panels.
+class TelaMotivo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using Tela::Tela;
+    /// The lattice in a W × H area (in `p`'s coordinates, from the origin).
+    static void disegnaMotivo(QPainter& p, double larghezza, double altezza);
+    /// The lattice's diamonds in a W × H area, one closed subpath each.
+    static QPainterPath percorso(double larghezza, double altezza);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// A screw head.
+class TelaVite : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The end of a ribbon: a rectangle with a V notch 30 % deep in its left side.
+class TelaCodaNastro : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::black))
+public:
+    using Tela::Tela;
+    static QPainterPath percorso(const QRectF& r);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The red ribbon banner with its two ends and its text (450 × 80 points).
+class TelaNastro : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, testo, Testo, QString())
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// Gold lettering: `copie` depth copies 1 point apart under the text filled with the gold
+/// title gradient; with `lucido` the sheen of the logo. Its implicit size is the line's.
+class TelaTitolo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, testo, Testo, QString())
+    TELA_PROPRIETA(qreal, dimensione, Dimensione, 46)
+    TELA_PROPRIETA(int, copie, Copie, 3)
+    TELA_PROPRIETA(bool, lucido, Lucido, false)
+    Q_PROPERTY(QSizeF misura READ misura NOTIFY misuraChanged)
+public:
+    using Tela::Tela;
+    /// Width and height of the text's line.
+    QSizeF misura() const { return m_misura; }
+    Q_SIGNAL void misuraChanged();
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+    void cambiato() override;
+    void componentComplete() override;
+private:
+    QSizeF m_misura;
+};
+
+/// The dark backdrop of the menus: ink, the tinted glow at the top, the still specks.
+class TelaSfondo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, tinta, Tinta, QColor())
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// One of the symbols the design names ("xmark", "chevron.left", "checkmark",
+/// "lock.fill", "person.fill"), filled in `colore`, or in a top-to-bottom gradient when
+/// `coloreBasso` is set.
+class TelaSimbolo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, nome, Nome, QString())
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor())
+    TELA_PROPRIETA(qreal, spessore, Spessore, 0.16)
+public:
+    using Tela::Tela;
+    /// The symbol's outline in `r`; strokes are `spessore` × the side thick.
+    static QPainterPath percorso(const QString& nome, const QRectF& r, double spessore);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The round portrait of an avatar: the name's colour, a face or the initials, the rim.
+class TelaAvatar : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, nome, Nome, QString())
+    TELA_PROPRIETA(QString, volto, Volto, QString())
+    TELA_PROPRIETA(bool, aDestra, ADestra, false)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+    void cambiato() override;
+    void componentComplete() override;
+private:
+    QImage m_faccia;
+    QImage m_ridotta;
+    QString m_presa;
+    bool m_haPresa = false;
+};
+
+/// The generic player portrait.
+class TelaRitratto : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The turn ring of an avatar: one turn every 1.8 s with the clock.
+class TelaAnello : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+public:
+    explicit TelaAnello(QQuickItem* parent = nullptr);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// Rays that turn with the clock at 8 degrees a second.
+class TelaRaggi : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor())
+    TELA_PROPRIETA(int, numero, Numero, 16)
+public:
+    explicit TelaRaggi(QQuickItem* parent = nullptr);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The slow rays, drawn once; the view turns the whole layer.
+class TelaRaggiLenti : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor())
+    TELA_PROPRIETA(int, numero, Numero, 14)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The gold border of a rounded rectangle (corner `raggio`) with the glint at `fase`
+/// of its clockwise turn (0 to 1).
+class TelaBordo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(qreal, raggio, Raggio, 0)
+    TELA_PROPRIETA(qreal, spessore, Spessore, 2.5)
+    TELA_PROPRIETA(qreal, fase, Fase, 0)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The confetti burst.
+class TelaCoriandoli : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, quanti, Quanti, 110)
+public:
+    explicit TelaCoriandoli(QQuickItem* parent = nullptr);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The burst of warm sparks.
+class TelaScintille : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit TelaScintille(QQuickItem* parent = nullptr);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// Star sparkles twinkling along the edges.
+class TelaScintilleBordo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, numero, Numero, 20)
+public:
+    explicit TelaScintilleBordo(QQuickItem* parent = nullptr);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
