@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -157,4 +158,51 @@ void Account::impostaIdGoogle(const QString& id) {
     if (idGoogle_ == id) return;
     idGoogle_ = id;
     emit idGoogleChanged();
+}
+
+// ---- the views' form of the calls --------------------------------------------------
+
+Fatto Account::annuncia(int richiesta) {
+    QPointer<Account> io(this);
+    // Always later than the call's return, even for a refusal that completes at once:
+    // the view must know its request number before the answer comes.
+    return [io, richiesta](const std::optional<ErroreAccount>& e) {
+        if (!io) return;
+        const QVariant errore = e ? QVariant::fromValue(*e) : QVariant();
+        QMetaObject::invokeMethod(
+            io.data(), [io, richiesta, errore] { if (io) emit io->finito(richiesta, errore); }, Qt::QueuedConnection);
+    };
+}
+
+int Account::registra(const QString& nome, const QString& email, const QString& password) {
+    const int r = ++richieste_;
+    registra(nome, email, password, profiloPerLeViste(), annuncia(r));
+    return r;
+}
+
+int Account::conferma(const QString& codice) {
+    const int r = ++richieste_;
+    conferma(codice, annuncia(r));
+    return r;
+}
+
+int Account::reinviaCodice() {
+    const int r = ++richieste_;
+    reinviaCodice(annuncia(r));
+    return r;
+}
+
+int Account::entra(const QString& email, const QString& password) {
+    const int r = ++richieste_;
+    entra(email, password, annuncia(r));
+    return r;
+}
+
+int Account::google(const QString& credenziale, const QVariant& nome) {
+    const int r = ++richieste_;
+    if (nome.isNull() || !nome.isValid())
+        google(credenziale, std::nullopt, std::nullopt, annuncia(r));
+    else
+        google(credenziale, nome.toString(), profiloPerLeViste(), annuncia(r));
+    return r;
 }

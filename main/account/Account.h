@@ -117,6 +117,9 @@ public:
 
     /// Hands a profile that came from the server to the application.
     std::function<void(const Profilo&)> alProfilo;
+    /// The local profile, for the views' calls that send it (registration and the name
+    /// step of a first Google sign-in); the application installs it. None: a new profile.
+    std::function<Profilo()> profiloLocale;
 
     /// The error of a refusal: its "errore" and "messaggio" when they are text, else
     /// "richiesta" and "Qualcosa non ha funzionato. Riprova." (each key by itself).
@@ -140,6 +143,16 @@ public:
                 const std::optional<Profilo>& profilo, Fatto fine);
     Q_INVOKABLE void annullaCodice();
     Q_INVOKABLE void annullaGoogle();
+
+    // The same calls for the views: each returns a request number at once; `finito`
+    // carries that number and the error (null on success) when the call ends, so a view
+    // that has gone meanwhile never mistakes another call's result for its own.
+    Q_INVOKABLE int registra(const QString& nome, const QString& email, const QString& password);
+    Q_INVOKABLE int conferma(const QString& codice);
+    Q_INVOKABLE int reinviaCodice();
+    Q_INVOKABLE int entra(const QString& email, const QString& password);
+    /// `nome` null except for the name step of a first Google sign-in.
+    Q_INVOKABLE int google(const QString& credenziale, const QVariant& nome);
 
     /// The start-up check of a stored sign-in against the server, with the reconciliation
     /// of `profilo` (the local copy); never fails, `poi` runs when done. With
@@ -195,6 +208,8 @@ signals:
     void minutiCodiceChanged();
     void attesaGoogleChanged();
     void idGoogleChanged();
+    /// The end of a call made through a request number; `errore` is null or an ErroreAccount.
+    void finito(int richiesta, const QVariant& errore);
 
 private:
     struct RispostaAccesso;
@@ -249,4 +264,9 @@ private:
     // session is ignored, so a late reply cannot undo a sign-out.
     std::uint64_t sessione_ = 0;
     std::vector<std::function<void()>> dopoCorsa_;
+
+    /// A completion that announces request `richiesta` through `finito`.
+    Fatto annuncia(int richiesta);
+    Profilo profiloPerLeViste() const { return profiloLocale ? profiloLocale() : Profilo(); }
+    int richieste_ = 0;
 };

@@ -105,6 +105,7 @@ void Applicazione::avvia() {
     m_account->alProfilo = [io](const Profilo& p) {
         if (io) io->applica(p);
     };
+    m_account->profiloLocale = [io] { return io ? io->profilo() : Profilo(); };
     connect(m_account.get(), &Account::statoChanged, this, [this] {
         // A sign-in outside the start-up check brings the server's own copy or makes a
         // new account: the stand-in may be saved from then on.

@@ -303,6 +303,7 @@ private:
     double secondiDa(const QElapsedTimer& t) const;
     bool indirizzoAmmesso(const QUrl& u) const;
     void dopoUscita();
+    void piuTardi(std::function<void()> azione);
     /// The sign-in check with a copy of the profile, then (at start) the purchase check.
     void controllaAccount(bool poiAcquisti);
 

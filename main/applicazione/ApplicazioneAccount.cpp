@@ -44,9 +44,14 @@ void Applicazione::esciAccount(std::function<void()> fine) {
     });
 }
 
+void Applicazione::piuTardi(std::function<void()> azione) {
+    // An answer always comes after the call has returned its request number.
+    QMetaObject::invokeMethod(this, std::move(azione), Qt::QueuedConnection);
+}
+
 int Applicazione::esciAccount() {
     const int richiesta = ++m_richieste;
-    esciAccount([this, richiesta] { emit esciAccountFinito(richiesta); });
+    esciAccount([this, richiesta] { piuTardi([this, richiesta] { emit esciAccountFinito(richiesta); }); });
     return richiesta;
 }
 
@@ -64,7 +69,8 @@ int Applicazione::eliminaAccount(const QString& password, const QVariant& creden
     const std::optional<QString> c =
         credenziale.isNull() || !credenziale.isValid() ? std::nullopt : std::optional<QString>(credenziale.toString());
     eliminaAccount(password, c, [this, richiesta](const std::optional<ErroreAccount>& errore) {
-        emit eliminaAccountFinito(richiesta, errore ? QVariant::fromValue(*errore) : QVariant());
+        const QVariant e = errore ? QVariant::fromValue(*errore) : QVariant();
+        piuTardi([this, richiesta, e] { emit eliminaAccountFinito(richiesta, e); });
     });
     return richiesta;
 }
@@ -90,10 +96,11 @@ void Applicazione::usaPromo(const QString& codice, std::function<void(const Esit
 int Applicazione::usaPromo(const QString& codice) {
     const int richiesta = ++m_richieste;
     usaPromo(codice, [this, richiesta](const Esito<Account::Promo>& esito) {
-        if (esito.ok())
-            emit usaPromoFinito(richiesta, true, esito.valore().monete, esito.valore().diamanti, QString());
-        else
-            emit usaPromoFinito(richiesta, false, 0, 0, esito.errore().messaggio);
+        const bool ok = esito.ok();
+        const qint64 monete = ok ? esito.valore().monete : 0;
+        const qint64 diamanti = ok ? esito.valore().diamanti : 0;
+        const QString messaggio = ok ? QString() : esito.errore().messaggio;
+        piuTardi([=, this] { emit usaPromoFinito(richiesta, ok, monete, diamanti, messaggio); });
     });
     return richiesta;
 }

@@ -105,3 +105,31 @@ TEST_F(StatoAccount, RiprovareDopoUnServerIrraggiungibile) {
     ASSERT_TRUE(aspetta([&] { return a.account()->stato() == Account::Stato::dentro; }));
     EXPECT_EQ(server->quante("v1/io"), 2);
 }
+
+TEST_F(StatoAccount, RegistrazioneDalleVisteConIlProfiloLocale) {
+    auto& a = avvia(true);
+    Profilo p = a.profilo();
+    p.monete = 4242;
+    a.impostaProfilo(p);
+    Account& conto = *a.account();
+    QSignalSpy spia(&conto, &Account::finito);
+
+    const int sbagliata = conto.entra(QStringLiteral("nessuno@prova.it"), QStringLiteral("x"));
+    const int registra = conto.registra(QStringLiteral("Lia"), QStringLiteral("lia@prova.it"), QStringLiteral("segreta"));
+    EXPECT_EQ(spia.count(), 0) << "answers come after the numbers are known";
+    ASSERT_TRUE(aspetta([&] { return spia.count() == 2; }));
+    QMap<int, QVariant> esiti;
+    for (const auto& s : spia) esiti[s[0].toInt()] = s[1];
+    ASSERT_TRUE(esiti.contains(sbagliata) && esiti.contains(registra));
+    EXPECT_FALSE(esiti[sbagliata].isNull());
+    EXPECT_FALSE(esiti[sbagliata].value<ErroreAccount>().messaggio.isEmpty());
+    EXPECT_TRUE(esiti[registra].isNull());
+    EXPECT_EQ(server->richiesteA("v1/registra")[0].oggetto["profilo"]["monete"], 4242);
+
+    const int conferma = conto.conferma(server->codiceDi(QStringLiteral("lia@prova.it")));
+    ASSERT_TRUE(aspetta([&] { return spia.count() == 3; }));
+    EXPECT_EQ(spia[2][0].toInt(), conferma);
+    EXPECT_TRUE(spia[2][1].isNull());
+    EXPECT_EQ(conto.stato(), Account::Stato::dentro);
+    EXPECT_EQ(a.profilo().monete, 4242);
+}
