@@ -76,6 +76,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 22
                     anchors.verticalCenter: titoloPannello.verticalCenter
+                    raggio: 18
                     onCliccato: radice.chiudiConClic()
                     ToolTip.visible: sopra
                     ToolTip.delay: 700

@@ -26,6 +26,7 @@ Item {
     StileTasto {
         id: tasto
         anchors.fill: parent
+        raggio: radice.altezza / 2
         onCliccato: if (radice.attivo) radice.azione()
 
         Item {

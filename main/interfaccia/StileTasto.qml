@@ -9,6 +9,9 @@ Item {
     id: tasto
 
     property bool attivo: true
+    // Corner radius of the button's shape, whose inside alone takes the clicks; below 0
+    // the whole rectangle does (a large radius makes a capsule or a circle).
+    property real raggio: -1
     readonly property bool premuto: area.pressed
     readonly property bool sopra: area.containsMouse
     default property alias etichetta: contenuto.data
@@ -30,6 +33,18 @@ Item {
         enabled: tasto.attivo
         hoverEnabled: true
         cursorShape: tasto.attivo ? Qt.PointingHandCursor : Qt.ArrowCursor
+        containmentMask: tasto.raggio >= 0 ? forma : null
         onClicked: tasto.cliccato()
+    }
+
+    QtObject {
+        id: forma
+        function contains(p: point): bool {
+            const r = Math.min(tasto.raggio, tasto.width / 2, tasto.height / 2)
+            const x = Math.min(Math.max(p.x, r), tasto.width - r)
+            const y = Math.min(Math.max(p.y, r), tasto.height - r)
+            const dx = p.x - x, dy = p.y - y
+            return p.x >= 0 && p.y >= 0 && p.x <= tasto.width && p.y <= tasto.height && dx * dx + dy * dy <= r * r
+        }
     }
 }

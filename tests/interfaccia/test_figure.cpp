@@ -105,6 +105,11 @@ TEST(BordoLucente, DentroIlSuoRettangolo) {
             else if (qAlpha(img.pixel(x, y)) > 200) ++dentro;
         }
     EXPECT_GT(dentro, 500);
+    // The glint's peak lies at 0.9 of the clockwise turn from 0.3 × 360 degrees: 72
+    // degrees, on the bottom edge right of the centre; opposite it the border is gold.
+    const QRgb lampo = img.pixel(120, 102), oro = img.pixel(88, 6);
+    EXPECT_GT(qBlue(lampo), 200);
+    EXPECT_LT(qBlue(oro), 170);
     // The middle stays clear.
     EXPECT_EQ(qAlpha(img.pixel(104, 54)), 0);
 }

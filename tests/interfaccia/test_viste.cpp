@@ -75,6 +75,9 @@ TEST_F(Viste, PulsanteCapsulaAgisceSoloSeAttivo) {
     clic(centro(trova("si")));
     clic(centro(trova("no")));
     EXPECT_EQ(s->property("clic").toInt(), 1);
+    // Only the capsule takes clicks, not the corners of its rectangle.
+    clic(trova("si")->mapToScene(QPointF(2, 2)).toPoint());
+    EXPECT_EQ(s->property("clic").toInt(), 1);
     auto* no = trova("no");
     EXPECT_DOUBLE_EQ(no->opacity(), 0.75);
     auto* pulsa = trova("pulsa");
@@ -133,7 +136,9 @@ TEST_F(Viste, IlPannelloSiChiudeDalFondoEDallaCroce) {
     EXPECT_EQ(s->property("rotelle").toInt(), 0);
     auto* fondale = trova("fondale");
     EXPECT_TRUE(fondale->hasFocus());
-    if (finestra->isActive()) EXPECT_TRUE(fondale->hasActiveFocus());
+    if (finestra->isActive()) {
+        EXPECT_TRUE(fondale->hasActiveFocus());
+    }
 }
 
 TEST_F(Viste, LAvvisoVaACapoSenzaTagliare) {

@@ -215,8 +215,8 @@ Window {
             Item {
                 width: 200
                 height: 170
-                Scintille { fermo: true; istante: 0.45 }
-                Vite { anchors.centerIn: parent; width: 24; height: 24 }
+                Scintille { fermo: true; istante: 0.22 }
+                Diamante { x: 100 - width / 2; y: 0.62 * 170 - height / 2; dimensione: 40 }
             }
         }
         Item {
