@@ -3,8 +3,10 @@
 #include <QSettings>
 
 PreferenzeQt::PreferenzeQt(const QString& percorso)
-    : m_impostazioni(percorso.isEmpty() ? std::make_unique<QSettings>()
-                                        : std::make_unique<QSettings>(percorso, QSettings::IniFormat)) {}
+    : m_impostazioni(percorso.isEmpty()
+                         ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                       QStringLiteral("Pollivo"), QStringLiteral("Brontavia"))
+                         : std::make_unique<QSettings>(percorso, QSettings::IniFormat)) {}
 
 PreferenzeQt::~PreferenzeQt() = default;
 

@@ -17,7 +17,8 @@ public:
     virtual void scrivi(const QString& chiave, const QByteArray& dati) = 0;
 };
 
-/// The preferences in QSettings: the application's own, or an INI file at `percorso`.
+/// The preferences in QSettings: the program's own (maker "Pollivo", application
+/// "Brontavia", in the system's usual place), or an INI file at `percorso`.
 class PreferenzeQt final : public Preferenze {
 public:
     explicit PreferenzeQt(const QString& percorso = {});
