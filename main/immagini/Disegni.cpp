@@ -82,9 +82,11 @@ void scrivi(QPainter& p, const QString& testo, QPointF centro, double corpo, con
     p.restore();
 }
 
-QImage palla(int numero) {
-    return immagine(2048, 1024, [numero](QPainter& p) {
-        p.scale(2, 2);
+QImage palla(int numero, int larghezza) {
+    const int w = std::max(larghezza, 64);
+    return immagine(w, w / 2, [numero, w](QPainter& p) {
+        // Drawn on a 1024 × 512 grid, whatever the size.
+        p.scale(w / 1024.0, w / 1024.0);
         const QColor avorio = colore(0.97, 0.95, 0.90);
         p.setPen(Qt::NoPen);
         if (numero == 0) {

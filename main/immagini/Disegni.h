@@ -35,9 +35,10 @@ void scrivi(QPainter& p, const QString& testo, QPointF centro, double corpo, con
 /// sides pulled in to `vita` × raggio from the centre (smaller is thinner).
 QPainterPath scintilla(QPointF centro, double raggio, double vita);
 
-/// The 2048 × 1024 ball texture of numbers 0 to 15, mapped around the equator from left
-/// to right; the numbers sit at a quarter and three quarters of the width.
-QImage palla(int numero);
+/// The ball texture of numbers 0 to 15, `larghezza` × larghezza/2 (2048 × 1024 unless
+/// told; at least 64 wide), mapped around the equator from left to right; the numbers
+/// sit at a quarter and three quarters of the width.
+QImage palla(int numero, int larghezza = 2048);
 /// The 1024 × 1024 seamless cloth tile.
 QImage panno(Terna colore);
 /// The 512 × 512 leather of the pockets.

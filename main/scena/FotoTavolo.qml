@@ -28,7 +28,6 @@ Item {
         }
     }
 
-    // A still is one frame: it takes the full materials even where the live view spares
-    // them (a view that has no such choice is left as it is).
-    Component.onCompleted: if ("leggero" in tavolo) tavolo.leggero = false
+    // The materials are the live view's: on a software rasteriser the full ones would
+    // cost the still half a minute of light-probe filtering.
 }

@@ -22,20 +22,31 @@ void Geometria::imposta(const Maglia& m) {
     update();
 }
 
-TextureDisegnata::TextureDisegnata(const QImage& immagine, QObject* proprietario) : QQuick3DTextureData() {
+TextureDisegnata::TextureDisegnata(const QImage& immagine, QObject* proprietario)
+    : TextureDisegnata(preparata(immagine), proprietario) {}
+
+TextureDisegnata::TextureDisegnata(const PixelTexture& pixel, QObject* proprietario) : QQuick3DTextureData() {
     setParent(proprietario);
-    // Quick 3D samples the first row of the data at v = 0, the bottom of the picture:
-    // hand it the rows bottom first so a picture drawn y-up lands upright.
-    const QImage img = immagine.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored(false, true);
-    m_dim = img.size();
-    setSize(img.size());
+    m_dim = pixel.dimensione;
+    setSize(pixel.dimensione);
     setFormat(QQuick3DTextureData::RGBA8);
-    bool trasparente = false;
-    for (int y = 0; y < img.height() && !trasparente; ++y) {
+    setHasTransparency(pixel.trasparente);
+    setTextureData(pixel.dati);
+}
+
+PixelTexture TextureDisegnata::preparata(const QImage& immagine) {
+    const QImage img = immagine.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored(false, true);
+    PixelTexture p;
+    p.dimensione = img.size();
+    for (int y = 0; y < img.height() && !p.trasparente; ++y) {
         const uchar* riga = img.constScanLine(y);
         for (int x = 0; x < img.width(); ++x)
-            if (riga[4 * x + 3] != 255) { trasparente = true; break; }
+            if (riga[4 * x + 3] != 255) {
+                p.trasparente = true;
+                break;
+            }
     }
-    setHasTransparency(trasparente);
-    setTextureData(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+    // Rows of RGBA are four-byte aligned: the picture's bytes are the texture's, as they are.
+    p.dati = QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+    return p;
 }

@@ -22,12 +22,27 @@ private:
     int m_triangoli = 0;
 };
 
+/// A picture in the form a texture takes: premultiplied RGBA bytes, rows bottom first.
+/// The bytes are shared (and counted) by every texture made from it.
+struct PixelTexture {
+    QByteArray dati;
+    QSize dimensione;
+    bool trasparente = false;
+};
+
 class TextureDisegnata : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table scene")
 public:
     TextureDisegnata(const QImage& immagine, QObject* proprietario);
+    /// A texture of prepared pixels: it shares them, so many textures of one picture
+    /// hold one copy of it in memory.
+    TextureDisegnata(const PixelTexture& pixel, QObject* proprietario);
+    /// The picture as a texture takes it. Quick 3D samples the first row of the data at
+    /// v = 0, the bottom of the picture: the rows go bottom first so that a picture
+    /// drawn y-up lands upright.
+    static PixelTexture preparata(const QImage& immagine);
     QSize dimensione() const { return m_dim; }
 
 private:

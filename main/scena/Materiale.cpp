@@ -4,6 +4,60 @@
 #include <cmath>
 
 #include "Disegni.h"
+#include "Geometria.h"
+#include "ScenaTavolo.h"
+
+namespace {
+
+struct Ambiente {
+    PixelTexture riflesso;
+    QVector3D cielo, terra;
+};
+
+// The drawn environment, reduced once for the whole program: reflections on balls a few
+// dozen pixels wide need no more than 256 × 128.
+const Ambiente& ambiente() {
+    static const Ambiente a = [] {
+        const QImage disegnato = Disegni::ambiente();
+        Ambiente r;
+        r.riflesso = TextureDisegnata::preparata(
+            disegnato.scaled(256, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        r.cielo = AmbienteLeggero::irradianza(disegnato, false);
+        r.terra = AmbienteLeggero::irradianza(disegnato, true);
+        return r;
+    }();
+    return a;
+}
+
+}  // namespace
+
+AmbienteLeggero::AmbienteLeggero(QObject* proprietario)
+    : QObject(proprietario), m_riflesso(new TextureDisegnata(ambiente().riflesso, this)) {}
+
+const PixelTexture& AmbienteLeggero::pixelRiflesso() { return ambiente().riflesso; }
+
+bool AmbienteLeggero::attivo() const { return ScenaTavolo::graficaSoftware(); }
+QVector3D AmbienteLeggero::cielo() const { return ambiente().cielo; }
+QVector3D AmbienteLeggero::terra() const { return ambiente().terra; }
+
+QVector3D AmbienteLeggero::irradianza(const QImage& ambiente, bool versoIlBasso) {
+    const QImage img = ambiente.convertToFormat(QImage::Format_RGBA8888);
+    const int w = img.width(), h = img.height();
+    if (w < 1 || h < 2) return {};
+    auto lineare = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    double somma[3] = {0, 0, 0}, pesi = 0;
+    for (int j = 0; j < h / 2; ++j) {
+        const double theta = M_PI * (j + 0.5) / h;
+        const double peso = std::cos(theta) * std::sin(theta);
+        const uchar* riga = img.constScanLine(versoIlBasso ? h - 1 - j : j);
+        double r[3] = {0, 0, 0};
+        for (int i = 0; i < w; ++i)
+            for (int k = 0; k < 3; ++k) r[k] += lineare(riga[4 * i + k] / 255.0);
+        for (int k = 0; k < 3; ++k) somma[k] += peso * r[k] / w;
+        pesi += peso;
+    }
+    return QVector3D(float(somma[0] / pesi), float(somma[1] / pesi), float(somma[2] / pesi));
+}
 
 namespace Materiali {
 

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class TextureDisegnata;
+struct PixelTexture;
 
 class Materiale : public QObject {
     Q_OBJECT
@@ -53,6 +54,37 @@ public:
     bool costante = false;
     float opacita = 1;
     bool scriveProfondita = true;
+};
+
+/// The environment's light as the cheap materials of a software rasteriser take it, in
+/// place of the renderer's light probe (whose pre-filtering costs such a rasteriser half a
+/// minute): a small copy of the environment picture to look reflections up in, and the
+/// light it sheds on a matte surface facing up and facing down (linear RGB, before the
+/// probe's exposure curve 1 − e^(−E·exposure)). Each holder has its own texture of the
+/// one shared picture.
+class AmbienteLeggero : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the scene and the studios")
+    Q_PROPERTY(bool attivo READ attivo CONSTANT)
+    Q_PROPERTY(TextureDisegnata* riflesso READ riflesso CONSTANT)
+    Q_PROPERTY(QVector3D cielo READ cielo CONSTANT)
+    Q_PROPERTY(QVector3D terra READ terra CONSTANT)
+public:
+    explicit AmbienteLeggero(QObject* proprietario = nullptr);
+    /// Whether the cheap materials are in use: the renderer is a software rasteriser.
+    bool attivo() const;
+    TextureDisegnata* riflesso() const { return m_riflesso; }
+    /// The reflected picture's pixels, for a texture of one's own.
+    static const PixelTexture& pixelRiflesso();
+    QVector3D cielo() const;
+    QVector3D terra() const;
+    /// The light that the equirectangular picture `ambiente` (top row overhead) sheds on
+    /// a surface facing up (or down), cosine-weighted, in linear RGB, exposure not applied.
+    static QVector3D irradianza(const QImage& ambiente, bool versoIlBasso);
+
+private:
+    TextureDisegnata* m_riflesso;
 };
 
 /// What a physically based material is made of, for callers that build their own

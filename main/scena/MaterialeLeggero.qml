@@ -42,13 +42,16 @@ CustomMaterial {
     property real vernice: m.vernice
     property real ruvidezzaVernice: m.verniceRuvidezza
     property vector3d emissione: m.emissione
-    property TextureInput mappa: TextureInput {
-        texture: Texture {
-            textureData: mat.m.mappa
-            tilingModeHorizontal: Texture.Repeat
-            tilingModeVertical: Texture.Repeat
-            generateMipmaps: true
-            mipFilter: Texture.Linear
-        }
+    // The texture is the material's own, made before the input that shows it (see
+    // MaterialePalla: a texture made inside its input corrupts memory at tear-down).
+    property Texture texMappa: Texture {
+        textureData: mat.m.mappa
+        tilingModeHorizontal: Texture.Repeat
+        tilingModeVertical: Texture.Repeat
+        generateMipmaps: true
+        mipFilter: Texture.Linear
     }
+    property TextureInput mappa: TextureInput {}
+    Component.onCompleted: mappa.texture = texMappa
+    Component.onDestruction: mappa.texture = null
 }

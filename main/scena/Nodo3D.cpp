@@ -2,11 +2,13 @@
 
 #include "Geometria.h"
 
-NodoPalla::NodoPalla(int numero, const QImage& figura, const Maglia& maglia, QObject* proprietario)
+NodoPalla::NodoPalla(int numero, const PixelTexture& pixel, const Maglia& maglia, QObject* proprietario)
     : Nodo3D(proprietario),
       m_numero(numero),
-      m_texture(new TextureDisegnata(figura, this)),
+      m_texture(new TextureDisegnata(pixel, this)),
       m_geometria(new Geometria(maglia, this)) {}
+
+void NodoPalla::setRiflesso(const PixelTexture& pixel) { m_riflesso = new TextureDisegnata(pixel, this); }
 
 void Nodo3D::setPosizione(QVector3D p) {
     if (p == m_pos) return;

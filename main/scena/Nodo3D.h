@@ -11,6 +11,7 @@
 
 class QImage;
 struct Maglia;
+struct PixelTexture;
 
 class TextureDisegnata;
 
@@ -68,23 +69,30 @@ private:
 
 class Geometria;
 
-/// A ball or a ball's shadow: a node with its own mesh and drawn texture. Each node owns
-/// them: Qt Quick 3D 6.4 loses a mesh or texture shared with a model that is destroyed.
+/// A ball: a node with its own mesh and texture. Each node owns them: Qt Quick 3D 6.4
+/// loses a mesh or texture shared with a model that is destroyed. The texture shares the
+/// prepared pixels it is given.
 class NodoPalla : public Nodo3D {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table scene")
     Q_PROPERTY(int numero READ numero CONSTANT)
     Q_PROPERTY(TextureDisegnata* texture READ texture CONSTANT)
+    Q_PROPERTY(TextureDisegnata* riflesso READ riflesso CONSTANT)
     Q_PROPERTY(Geometria* geometria READ geometria CONSTANT)
 public:
-    NodoPalla(int numero, const QImage& figura, const Maglia& maglia, QObject* proprietario);
+    NodoPalla(int numero, const PixelTexture& pixel, const Maglia& maglia, QObject* proprietario);
     int numero() const { return m_numero; }
     TextureDisegnata* texture() const { return m_texture; }
+    /// The environment picture that the ball's cheap material reflects (its own texture
+    /// of the shared picture); null unless given.
+    TextureDisegnata* riflesso() const { return m_riflesso; }
+    void setRiflesso(const PixelTexture& pixel);
     Geometria* geometria() const { return m_geometria; }
 
 private:
     int m_numero;
     TextureDisegnata* m_texture;
+    TextureDisegnata* m_riflesso = nullptr;
     Geometria* m_geometria;
 };

@@ -51,7 +51,8 @@ QImage rendi(const std::vector<Palle3D::Posa>& palle, int lato, bool biancaLisci
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (size_t i = 0; i < palle.size(); ++i) {
         const Palle3D::Posa& b = palle[i];
-        auto* nodo = new NodoPalla(b.numero, Disegni::palla(b.numero), Maglie::sfera(1, 96), &proprietario);
+        auto* nodo = new NodoPalla(b.numero, TextureDisegnata::preparata(Disegni::palla(b.numero)), Maglie::sfera(1, 96),
+                                   &proprietario);
         nodo->setPosizione(QVector3D(b.x, b.y, b.z));
         nodo->setRotazione(b.numero == 0 ? (biancaLiscia ? giro(0, 1, 0, M_PI) : QQuaternion())
                                          : giro(0, 1, 0, 0.25 - 0.35 * double(i)) * giro(1, 0, 0, -0.18) *

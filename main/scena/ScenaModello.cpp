@@ -97,14 +97,8 @@ struct Officina {
 }  // namespace
 
 void ScenaTavolo::costruisciTavolo(const Tema& tema) {
-    // Everything under the table root goes: model, balls, shadows, effect anchors.
-    for (auto& [n, nodo] : m_nodiPalle) {
-        m_regista.fermaTutto(nodo);
-        nodo->deleteLater();
-    }
-    for (auto& [n, nodo] : m_ombre) nodo->deleteLater();
-    m_nodiPalle.clear();
-    m_ombre.clear();
+    // The model and the effect anchors go. The balls stay, with their textures on the
+    // graphics card, for the next rack to put back.
     for (auto& a : m_ancore) {
         for (auto& s : a->sprite) m_regista.fermaTutto(s.get());
         m_regista.fermaTutto(a.get());

@@ -41,30 +41,6 @@ QQuaternion guarda(QVector3D da, QVector3D bersaglio, QVector3D su) {
 
 QVector3D scenaDi(V2 p, double h) { return QVector3D(float(p.x), float(h), float(-p.y)); }
 
-// The light that an equirectangular environment (top row overhead) sheds on an upward
-// surface, cosine-weighted, in linear RGB, with the light probe's exposure curve
-// (1 − e^(−E·exposure)) applied.
-QVector3D irradianzaDallAlto(const QImage& ambiente, double esposizione) {
-    const QImage img = ambiente.convertToFormat(QImage::Format_RGBA8888);
-    const int w = img.width(), h = img.height();
-    if (w < 1 || h < 2) return {};
-    auto lineare = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    double somma[3] = {0, 0, 0}, pesi = 0;
-    for (int j = 0; j < h / 2; ++j) {
-        const double theta = pi * (j + 0.5) / h;
-        const double peso = std::cos(theta) * std::sin(theta);
-        const uchar* riga = img.constScanLine(j);
-        double r[3] = {0, 0, 0};
-        for (int i = 0; i < w; ++i)
-            for (int k = 0; k < 3; ++k) r[k] += lineare(riga[4 * i + k] / 255.0);
-        for (int k = 0; k < 3; ++k) somma[k] += peso * r[k] / w;
-        pesi += peso;
-    }
-    QVector3D e;
-    for (int k = 0; k < 3; ++k) e[k] = float(1 - std::exp(-somma[k] / pesi * esposizione));
-    return e;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -264,6 +240,8 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_geoMano = new Geometria(Maglie::anello(m_R + 0.004, m_R + 0.009, 48), this);
     m_geoSprite = new Geometria(Maglie::piano(1, 1), this);
     m_texOmbra = new TextureDisegnata(macchiaOmbra(), this);
+    m_istanzeOmbre = new IstanzeOmbre(this);
+    m_ambienteLeggero = new AmbienteLeggero(this);
     m_texLuce = new TextureDisegnata(figura(FiguraSprite::luce), this);
     m_texStellina = new TextureDisegnata(figura(FiguraSprite::stellina), this);
     m_texOnda = new TextureDisegnata(figura(FiguraSprite::onda), this);
@@ -291,11 +269,14 @@ void ScenaTavolo::preparaLuci() {
     if (QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr")))
         m_fileAmbiente = QUrl(QStringLiteral("qrc:/Materiali/warm_bar.hdr"));
     const QImage disegnato = Disegni::ambiente();
-    m_texAmbiente = new TextureDisegnata(disegnato, this);
+    // A software rasteriser goes without the light probe (see AmbienteLeggero).
+    m_texAmbiente = graficaSoftware() ? nullptr : new TextureDisegnata(disegnato, this);
     // Qt Quick 3D's light units differ from the original renderer's: the tuning values
     // keep their meaning as ratios to their defaults.
     m_intensitaAmbiente = taratura("PV_AMB", 0.6) / 0.6;
-    m_luceDiffusaAmbiente = irradianzaDallAlto(disegnato, 0.7 * m_intensitaAmbiente);
+    const QVector3D cielo = AmbienteLeggero::irradianza(disegnato, false);
+    const double esp = 0.7 * m_intensitaAmbiente;
+    for (int k = 0; k < 3; ++k) m_luceDiffusaAmbiente[k] = float(1 - std::exp(-double(cielo[k]) * esp));
     m_luceSpot = taratura("PV_SPOT", 52) / 52;
     m_coloreSpot = coloreKelvin(taratura("PV_GRADI", 6200));
     m_cono = taratura("PV_CONO", 44);
@@ -357,21 +338,18 @@ V2 ScenaTavolo::centroBuca(const Buca& b) {
     return {0, std::copysign(my + 0.035, b.centro.y)};
 }
 
-const QImage& ScenaTavolo::immaginePalla(int numero) {
-    auto it = m_immaginiPalle.find(numero);
-    if (it == m_immaginiPalle.end()) it = m_immaginiPalle.emplace(numero, Disegni::palla(numero)).first;
+const PixelTexture& ScenaTavolo::immaginePalla(int numero) {
+    static std::map<int, PixelTexture> cache;
+    auto it = cache.find(numero);
+    if (it == cache.end())
+        it = cache.emplace(numero, TextureDisegnata::preparata(Disegni::palla(numero, graficaSoftware() ? 512 : 2048)))
+                 .first;
     return it->second;
 }
 
 QList<QObject*> ScenaTavolo::palle() const {
     QList<QObject*> l;
     for (auto& [n, p] : m_nodiPalle) l.append(p);
-    return l;
-}
-
-QList<QObject*> ScenaTavolo::ombre() const {
-    QList<QObject*> l;
-    for (auto& [n, p] : m_ombre) l.append(p);
     return l;
 }
 
@@ -392,22 +370,40 @@ std::optional<QQuaternion> ScenaTavolo::orientamento(int numero) const {
 }
 
 void ScenaTavolo::preparaPalle(const Mondo& mondo) {
-    for (auto& [n, nodo] : m_nodiPalle) {
-        m_regista.fermaTutto(nodo);
-        nodo->deleteLater();
+    // The nodes of the balls that stay are kept as they are, with their textures on the
+    // graphics card: a new rack of the same balls only puts them back.
+    std::set<int> numeri;
+    for (const Palla& b : mondo.palle) numeri.insert(b.numero);
+    bool cambiate = numeri.size() != m_nodiPalle.size();
+    for (auto it = m_nodiPalle.begin(); it != m_nodiPalle.end();) {
+        m_regista.fermaTutto(it->second);
+        if (numeri.count(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second->deleteLater();
+        if (auto o = m_ombre.find(it->first); o != m_ombre.end()) {
+            o->second->deleteLater();
+            m_ombre.erase(o);
+        }
+        it = m_nodiPalle.erase(it);
+        cambiate = true;
     }
-    for (auto& [n, nodo] : m_ombre) nodo->deleteLater();
-    m_nodiPalle.clear();
-    m_ombre.clear();
     m_orientamenti.clear();
     m_inBucaMostrate.clear();
     SistemaCasuale casuale(5);
     for (const Palla& b : mondo.palle) {
-        auto* nodo = new NodoPalla(b.numero, immaginePalla(b.numero), m_sfera, this);
-        m_nodiPalle[b.numero] = nodo;
-        auto* ombra = new NodoPalla(b.numero, macchiaOmbra(), m_pianoOmbra, this);
-        if (auto vecchia = m_ombre.find(b.numero); vecchia != m_ombre.end()) vecchia->second->deleteLater();
-        m_ombre[b.numero] = ombra;
+        NodoPalla*& nodo = m_nodiPalle[b.numero];
+        if (!nodo) {
+            nodo = new NodoPalla(b.numero, immaginePalla(b.numero), m_sfera, this);
+            if (graficaSoftware()) nodo->setRiflesso(AmbienteLeggero::pixelRiflesso());
+            cambiate = true;
+        }
+        nodo->setOpacita(1);
+        nodo->setVisibile(true);
+        nodo->setScala(QVector3D(1, 1, 1));
+        Nodo3D*& ombra = m_ombre[b.numero];
+        if (!ombra) ombra = new Nodo3D(this);
         const double r1 = casuale.u();
         const double r2 = casuale.u();
         QQuaternion q;
@@ -416,7 +412,7 @@ void ScenaTavolo::preparaPalle(const Mondo& mondo) {
         m_orientamenti[b.numero] = q;
         nodo->setRotazione(q);
     }
-    emit palleChanged();
+    if (cambiate) emit palleChanged();
     aggiorna(mondo, 0);
 }
 
@@ -465,6 +461,10 @@ void ScenaTavolo::aggiorna(const Mondo& mondo, double dt) {
             }
         }
     }
+    std::vector<const Nodo3D*> macchie;
+    macchie.reserve(m_ombre.size());
+    for (const auto& [n, o] : m_ombre) macchie.push_back(o);
+    m_istanzeOmbre->ricostruisci(macchie);
 }
 
 void ScenaTavolo::giraNumero(int numero, QVector3D verso) {

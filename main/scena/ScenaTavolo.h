@@ -78,7 +78,7 @@ class ScenaTavolo : public QObject {
     QML_UNCREATABLE("Created by the match controller")
     Q_PROPERTY(QList<QObject*> pezzi READ pezzi NOTIFY pezziChanged)
     Q_PROPERTY(QList<QObject*> palle READ palle NOTIFY palleChanged)
-    Q_PROPERTY(QList<QObject*> ombre READ ombre NOTIFY palleChanged)
+    Q_PROPERTY(IstanzeOmbre* istanzeOmbre READ istanzeOmbre CONSTANT)
     Q_PROPERTY(QList<QObject*> pezziStecca READ pezziStecca NOTIFY steccaChanged)
     Q_PROPERTY(Nodo3D* camera READ camera CONSTANT)
     Q_PROPERTY(Nodo3D* guida READ guida CONSTANT)
@@ -111,6 +111,7 @@ class ScenaTavolo : public QObject {
     Q_PROPERTY(TextureDisegnata* texOmbra READ texOmbra CONSTANT)
     Q_PROPERTY(TextureDisegnata* texAmbiente READ texAmbiente CONSTANT)
     Q_PROPERTY(QUrl fileAmbiente READ fileAmbiente CONSTANT)
+    Q_PROPERTY(AmbienteLeggero* ambienteLeggero READ ambienteLeggero CONSTANT)
     Q_PROPERTY(TextureDisegnata* texLuce READ texLuce CONSTANT)
     Q_PROPERTY(TextureDisegnata* texStellina READ texStellina CONSTANT)
     Q_PROPERTY(TextureDisegnata* texOnda READ texOnda CONSTANT)
@@ -145,6 +146,10 @@ public:
     static Terna tintaLegno(Terna legno);
     /// The shadow blot under each ball (128 × 128), drawn once.
     static const QImage& macchiaOmbra();
+    /// The picture of ball `numero` in the texture's own form, made once for the whole
+    /// program at the size a screen shows it: 512 × 256 on a software rasteriser, where
+    /// a ball is a few dozen pixels across, 2048 × 1024 on a graphics card.
+    static const PixelTexture& immaginePalla(int numero);
     /// RGB of black-body light at a colour temperature (kelvin), for the spot light.
     static QColor coloreKelvin(double kelvin);
     /// Whether OpenGL is a software rasteriser here (Mesa llvmpipe or softpipe), asked
@@ -204,7 +209,9 @@ public:
     // ---- what the view reads -------------------------------------------------------
     QList<QObject*> pezzi() const { return m_pezzi; }
     QList<QObject*> palle() const;
-    QList<QObject*> ombre() const;
+    /// The shadow blots of the balls on the table, one instance each, drawn with the
+    /// one blot texture texOmbra.
+    IstanzeOmbre* istanzeOmbre() const { return m_istanzeOmbre; }
     QList<QObject*> pezziStecca() const { return m_pezziStecca; }
     Nodo3D* camera() const { return m_camera; }
     Nodo3D* guida() const { return m_guida; }
@@ -242,6 +249,8 @@ public:
     /// (the picture readers know no HDR); empty when the bundle has none, and then
     /// texAmbiente, the drawn environment, lights the scene.
     QUrl fileAmbiente() const { return m_fileAmbiente; }
+    /// The environment of the cheap materials (balls and table on a software rasteriser).
+    AmbienteLeggero* ambienteLeggero() const { return m_ambienteLeggero; }
     TextureDisegnata* texLuce() const { return m_texLuce; }
     TextureDisegnata* texStellina() const { return m_texStellina; }
     TextureDisegnata* texOnda() const { return m_texOnda; }
@@ -280,7 +289,6 @@ private:
     void costruisciTavolo(const Tema& t);
     void applicaInquadratura();
     TextureDisegnata* textureDa(const QImage& img);
-    const QImage& immaginePalla(int numero);
     Sprite* sprite(Ancora* a, FiguraSprite f, double lato, QVector3D tinta);
     void onda(Ancora* a, double lato, QVector3D tinta, double ritardo, double scalaFinale, double tempo);
     struct Raffica { int n; std::vector<QVector3D> tinte; double s0, sr, d0, dr, tb; };
@@ -298,8 +306,9 @@ private:
     std::map<int, NodoPalla*> m_nodiPalle;
     std::map<int, QQuaternion> m_orientamenti;
     std::set<int> m_inBucaMostrate;
-    std::map<int, NodoPalla*> m_ombre;
-    std::map<int, QImage> m_immaginiPalle;
+    std::map<int, Nodo3D*> m_ombre;
+    IstanzeOmbre* m_istanzeOmbre;
+    AmbienteLeggero* m_ambienteLeggero;
     Maglia m_sfera, m_pianoOmbra;
     float m_R;
     Nodo3D* m_camera;

@@ -1,5 +1,7 @@
 #include "Sprite.h"
 
+#include "Nodo3D.h"
+
 #include <QQuaternion>
 #include <cmath>
 
@@ -30,6 +32,31 @@ void IstanzeSprite::ricostruisci(const std::vector<std::unique_ptr<Ancora>>& anc
 }
 
 QByteArray IstanzeSprite::getInstanceBuffer(int* instanceCount) {
+    if (instanceCount) *instanceCount = m_quante;
+    return m_dati;
+}
+
+IstanzeOmbre::IstanzeOmbre(QObject* proprietario) : QQuick3DInstancing() {
+    setParent(proprietario);
+    setHasTransparency(true);
+}
+
+void IstanzeOmbre::ricostruisci(const std::vector<const Nodo3D*>& macchie) {
+    QByteArray dati;
+    int n = 0;
+    for (const Nodo3D* m : macchie) {
+        if (!m->visibile()) continue;
+        const auto voce = calculateTableEntry(m->posizione(), QVector3D(1, 1, 1), QVector3D(0, 0, 0), QColor(Qt::white));
+        dati.append(reinterpret_cast<const char*>(&voce), sizeof(voce));
+        ++n;
+    }
+    if (n == m_quante && dati == m_dati) return;
+    m_dati = dati;
+    m_quante = n;
+    markDirty();
+}
+
+QByteArray IstanzeOmbre::getInstanceBuffer(int* instanceCount) {
     if (instanceCount) *instanceCount = m_quante;
     return m_dati;
 }

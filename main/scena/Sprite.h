@@ -70,3 +70,25 @@ private:
     QByteArray m_dati;
     int m_quante = 0;
 };
+
+class Nodo3D;
+
+/// The shadow blots under the balls: one instance for each visible blot node.
+class IstanzeOmbre : public QQuick3DInstancing {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the table scene")
+public:
+    explicit IstanzeOmbre(QObject* proprietario = nullptr);
+    /// Rebuilds the table from the blots' positions and visibility; nothing happens when
+    /// they are as they were.
+    void ricostruisci(const std::vector<const Nodo3D*>& macchie);
+    int quante() const { return m_quante; }
+
+protected:
+    QByteArray getInstanceBuffer(int* instanceCount) override;
+
+private:
+    QByteArray m_dati;
+    int m_quante = 0;
+};

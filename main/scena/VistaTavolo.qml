@@ -43,6 +43,12 @@ Item {
         return Qt.vector2d(p.x * rapportoPixel, (Window.window.height - p.y - vista.height) * rapportoPixel)
     }
 
+    /// Whether the cheap material can stand in for this one: an opaque lit solid without
+    /// detail maps.
+    function semplice(m) {
+        return !m.costante && !m.mappaNormale && !m.mappaRuvidezza && !m.emissioneDallaMappa && m.opacita >= 1
+    }
+
     function inquadraCamera() {
         if (inquadra && width > 0 && height > 0) scena.posizionaCamera(width, height)
     }
@@ -110,7 +116,10 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: "black"
-            lightProbe: radice.scena.fileAmbiente.toString() !== "" ? ambienteFile : ambienteDisegnato
+            // The cheap materials take the environment themselves: a software rasteriser
+            // would spend half a minute pre-filtering a light probe.
+            lightProbe: radice.leggero ? null
+                        : radice.scena.fileAmbiente.toString() !== "" ? ambienteFile : ambienteDisegnato
             probeExposure: 0.7 * radice.scena.intensitaAmbiente
             // A software rasteriser pays several times the frame for multisampling (and
             // temporal antialiasing leaves trails behind rolling balls): there the edges
@@ -174,8 +183,7 @@ Item {
                 // A software rasteriser pays most of its frame for the physically based
                 // lighting and the light probe on the table's large surfaces: there the
                 // opaque lit solids take the cheap material.
-                readonly property bool semplice: radice.leggero && !m.costante && !m.mappaNormale
-                                                 && !m.mappaRuvidezza && !m.emissioneDallaMappa && m.opacita >= 1
+                readonly property bool semplice: radice.leggero && radice.semplice(m)
                 geometry: modelData.geometria
                 castsShadows: modelData.proiettaOmbra
                 receivesShadows: true
@@ -200,27 +208,24 @@ Item {
             }
         }
 
-        Repeater3D {
-            model: radice.scena.ombre
-            delegate: Model {
-                required property NodoPalla modelData
-                geometry: modelData.geometria
-                position: modelData.posizione
-                visible: modelData.visibile
-                castsShadows: false
-                receivesShadows: false
-                materials: PrincipledMaterial {
-                    lighting: PrincipledMaterial.NoLighting
-                    baseColorMap: Texture { textureData: modelData.texture }
-                    alphaMode: PrincipledMaterial.Blend
-                    depthDrawMode: Material.NeverDepthDraw
-                }
+        // The balls' shadow blots: one model, one texture, an instance a ball.
+        Model {
+            geometry: radice.scena.geoOmbra
+            instancing: radice.scena.istanzeOmbre
+            castsShadows: false
+            receivesShadows: false
+            materials: PrincipledMaterial {
+                lighting: PrincipledMaterial.NoLighting
+                baseColorMap: Texture { textureData: radice.scena.texOmbra }
+                alphaMode: PrincipledMaterial.Blend
+                depthDrawMode: Material.NeverDepthDraw
             }
         }
 
         Repeater3D {
             model: radice.scena.palle
             delegate: Model {
+                id: palla
                 required property NodoPalla modelData
                 geometry: modelData.geometria
                 position: modelData.posizione
@@ -229,9 +234,11 @@ Item {
                 visible: modelData.visibile && modelData.opacita > 0.001
                 castsShadows: true
                 receivesShadows: true
-                materials: PrincipledMaterial {
+                materials: radice.leggero ? [pallaLeggera] : [pallaPiena]
+                PrincipledMaterial {
+                    id: pallaPiena
                     baseColorMap: Texture {
-                        textureData: modelData.texture
+                        textureData: palla.modelData.texture
                         generateMipmaps: true
                         mipFilter: Texture.Linear
                     }
@@ -239,6 +246,27 @@ Item {
                     metalness: 0
                     clearcoatAmount: 1
                     clearcoatRoughnessAmount: 0.02
+                }
+                MaterialePalla {
+                    id: pallaLeggera
+                    figura: palla.modelData.texture
+                    ambiente: radice.scena.ambienteLeggero
+                    figuraRiflesso: palla.modelData.riflesso
+                    esposizioneSonda: 0.7 * radice.scena.intensitaAmbiente
+                    opacita: palla.modelData.opacita
+                    ruvidezza: pallaPiena.roughness
+                    ruvidezzaVernice: pallaPiena.clearcoatRoughnessAmount
+                    posizioneSpot: luceSpot.scenePosition
+                    direzioneSpot: luceSpot.forward
+                    coloreSpot: luceSpot.color
+                    forzaSpot: luceSpot.brightness
+                    cono: luceSpot.coneAngle
+                    conoInterno: luceSpot.innerConeAngle
+                    luceAmbiente: luceSpot.ambientColor
+                    guadagno: radice.ritoccoPartita ? Math.pow(2, radice.scena.esposizione) : 1
+                    vignettatura: radice.ritoccoPartita ? radice.scena.vignettatura : 0
+                    origine: radice.origineFinestra
+                    dimensione: Qt.vector2d(vista.width * radice.rapportoPixel, vista.height * radice.rapportoPixel)
                 }
             }
         }
@@ -276,11 +304,30 @@ Item {
             Repeater3D {
                 model: radice.scena.pezziStecca
                 delegate: Model {
+                    id: pezzoStecca
                     required property PezzoTavolo modelData
+                    readonly property Materiale m: modelData.materiale
                     geometry: modelData.geometria
                     castsShadows: true
                     receivesShadows: true
-                    materials: MaterialeTavolo { m: modelData.materiale }
+                    materials: radice.leggero && radice.semplice(m) ? [steccaLeggera] : [steccaPiena]
+                    MaterialeTavolo { id: steccaPiena; m: pezzoStecca.m }
+                    MaterialeLeggero {
+                        id: steccaLeggera
+                        m: pezzoStecca.m
+                        ambiente: radice.scena.luceDiffusaAmbiente
+                        posizioneSpot: luceSpot.scenePosition
+                        direzioneSpot: luceSpot.forward
+                        coloreSpot: luceSpot.color
+                        forzaSpot: luceSpot.brightness
+                        cono: luceSpot.coneAngle
+                        conoInterno: luceSpot.innerConeAngle
+                        luceAmbiente: luceSpot.ambientColor
+                        guadagno: radice.ritoccoPartita ? Math.pow(2, radice.scena.esposizione) : 1
+                        vignettatura: radice.ritoccoPartita ? radice.scena.vignettatura : 0
+                        origine: radice.origineFinestra
+                        dimensione: Qt.vector2d(vista.width * radice.rapportoPixel, vista.height * radice.rapportoPixel)
+                    }
                 }
             }
         }

@@ -14,7 +14,8 @@ TEST(Palle, preparaPalleRipetibile) {
     for (const Palla& b : m.palle) prima[b.numero] = *s.orientamento(b.numero);
     s.preparaPalle(m);
     for (const Palla& b : m.palle) EXPECT_EQ(*s.orientamento(b.numero), prima[b.numero]) << b.numero;
-    for (QObject* n : s.palle()) EXPECT_FALSE(nodi.contains(n));
+    // The same balls keep their nodes (and so their textures on the graphics card).
+    EXPECT_EQ(s.palle(), nodi);
     EXPECT_EQ(*s.orientamento(0), QQuaternion());
     // Numbered balls show their number upwards, tilted by at most 0.3 rad.
     for (int n = 1; n <= 15; ++n) {
@@ -27,9 +28,40 @@ TEST(Palle, preparaPalleRipetibile) {
 
 TEST(Palle, novePalleSoltanto) {
     ScenaTavolo s;
+    s.preparaPalle(rack());
+    NodoPalla* nove = s.nodoPalla(9);
     s.preparaPalle(rombo());
     EXPECT_EQ(s.palle().size(), 10);
+    EXPECT_EQ(s.istanzeOmbre()->quante(), 10);
     for (int n = 10; n <= 15; ++n) EXPECT_EQ(s.nodoPalla(n), nullptr);
+    EXPECT_EQ(s.nodoPalla(9), nove);
+}
+
+// A new rack after a pocketed ball's fade brings every ball back, whole, with its
+// shadow; a pocketed ball takes its shadow away.
+TEST(Palle, nuovaRastrellieraRiportaLePalle) {
+    ScenaTavolo s;
+    Mondo m = rack();
+    s.preparaPalle(m);
+    EXPECT_EQ(s.istanzeOmbre()->quante(), 16);
+    Palla& tre = m.palle[size_t(*m.indice(3))];
+    tre.p = {Tavolo::mx() + 0.01, Tavolo::my() + 0.01};
+    tre.inBuca = true;
+    s.aggiorna(m, 1.0 / 60);
+    for (int i = 0; i < 60; ++i) s.avanza(1.0 / 60);
+    EXPECT_LT(s.nodoPalla(3)->opacita(), 0.01);
+    EXPECT_EQ(s.istanzeOmbre()->quante(), 15);
+    EXPECT_FALSE(s.ombra(3)->visibile());
+
+    s.cambiaTema(Tema::tutti()[2]);
+    const Mondo nuovo = rack(2);
+    s.preparaPalle(nuovo);
+    EXPECT_EQ(s.nodoPalla(3)->opacita(), 1);
+    EXPECT_TRUE(s.nodoPalla(3)->visibile());
+    EXPECT_FALSE(s.mostrataInBuca(3));
+    EXPECT_EQ(s.istanzeOmbre()->quante(), 16);
+    const Palla& b = nuovo.palle[size_t(*nuovo.indice(3))];
+    vicino3(s.nodoPalla(3)->posizione(), QVector3D(float(b.p.x), float(Costanti::R), float(-b.p.y)));
 }
 
 TEST(Palle, centroBuca) {
