@@ -110,6 +110,33 @@ Window {
                 }
             }
         }
+
+        EtichettaScheda { testo: "SIMBOLI E FORME"; colore: Stile.grigio }
+        Row {
+            spacing: 22
+            Repeater {
+                model: ["chevron.left", "xmark", "checkmark", "lock.fill", "person.fill"]
+                Simbolo {
+                    required property string modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 26
+                    height: 26
+                    nome: modelData
+                    colore: Stile.crema
+                    spessore: 0.16
+                }
+            }
+            CodaNastro { anchors.verticalCenter: parent.verticalCenter; width: 48; height: 40 }
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                height: 56
+                clip: true
+                Rectangle { anchors.fill: parent; radius: 8; color: Stile.pannello }
+                MotivoPannello { anchors.fill: parent; opacity: 0.25 }
+            }
+            Vite { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22 }
+        }
     }
 
     // Cards, decorations, portraits and badges.
@@ -222,7 +249,25 @@ Window {
         Item {
             id: zonaPannello
             width: 500
-            height: 440
+            height: 590
+            clip: true
+
+            // A screen under the notice, dimmed by its backdrop.
+            RaggiLenti { anchors.centerIn: parent; width: 560; height: 560 }
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                spacing: 14
+                TitoloOro { anchors.horizontalCenter: parent.horizontalCenter; testo: "HAI VINTO!"; dimensione: 40 }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 40
+                    Avatar { nome: "Asso Nero"; livello: 14 }
+                    BarraMonete { anchors.verticalCenter: parent.verticalCenter; monete: 250 }
+                    Avatar { nome: "Computer"; aDestra: true; livello: 9 }
+                }
+            }
+            PulsanteCapsula { anchors.horizontalCenter: parent.horizontalCenter; y: 500; testo: "CONTINUA"; larghezza: 170; altezza: 44 }
 
             FinestraAvviso {
                 testo: "La connessione al server non risponde. Riprova fra qualche minuto: i tuoi progressi restano salvati su questo computer."
