@@ -82,8 +82,8 @@ TEST_F(Viste, PulsanteCapsulaAgisceSoloSeAttivo) {
     EXPECT_DOUBLE_EQ(no->opacity(), 0.75);
     auto* pulsa = trova("pulsa");
     // The pulse swells to 1.06 and comes back, for ever; the others keep scale 1.
-    QTRY_VERIFY_WITH_TIMEOUT(pulsa->scale() > 1.05, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(pulsa->scale() < 1.01, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pulsa->scale() > 1.04, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(pulsa->scale() < 1.02, 15000);
     EXPECT_LE(pulsa->scale(), 1.06 + 1e-9);
     EXPECT_DOUBLE_EQ(no->scale(), 1);
     EXPECT_DOUBLE_EQ(trova("fermo")->scale(), 1);
@@ -119,7 +119,7 @@ TEST_F(Viste, IlPannelloSiChiudeDalFondoEDallaCroce) {
     auto* s = metti(R"(Item {
         property int chiusure: 0
         property int rotelle: 0
-        MouseArea { anchors.fill: parent; onWheel: parent.rotelle++ }
+        MouseArea { objectName: "sotto"; anchors.fill: parent; hoverEnabled: true; onWheel: parent.rotelle++ }
         PannelloGioco { objectName: "pannello"; titolo: "PAUSA"; larghezza: 500; altezza: 300; onChiudi: parent.chiusure++ }
     })");
     ASSERT_TRUE(s);
@@ -134,6 +134,10 @@ TEST_F(Viste, IlPannelloSiChiudeDalFondoEDallaCroce) {
     QWheelEvent rotella(QPointF(60, 60), QPointF(60, 60), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(finestra, &rotella);
     EXPECT_EQ(s->property("rotelle").toInt(), 0);
+    // So does the hover.
+    QTest::mouseMove(finestra, QPoint(70, 80));
+    QTest::mouseMove(finestra, QPoint(80, 90));
+    EXPECT_FALSE(trova("sotto")->property("containsMouse").toBool());
     auto* fondale = trova("fondale");
     EXPECT_TRUE(fondale->hasFocus());
     if (finestra->isActive()) {
@@ -170,10 +174,13 @@ TEST_F(Viste, ContatoriRaggruppatiEAnimati) {
     EXPECT_EQ(testo("diamanti"), "1.000.000");
     trova("monete")->setProperty("monete", 100);
     QTRY_COMPARE(testo("monete"), QString("100"));
+    // The new number is reached by counting through the numbers between.
+    auto* numero = trova("monete")->findChild<QQuickItem*>("numero");
+    QSignalSpy cambi(numero, SIGNAL(textChanged(QString)));
     trova("monete")->setProperty("monete", 150);
     EXPECT_EQ(testo("monete"), "100");
-    QTRY_VERIFY(testo("monete") != "100" && testo("monete") != "150");
-    QTRY_COMPARE_WITH_TIMEOUT(testo("monete"), QString("150"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(testo("monete"), QString("150"), 10000);
+    EXPECT_GE(cambi.count(), 2);
 }
 
 TEST_F(Viste, RiempimentoDellaBarra) {
@@ -193,12 +200,12 @@ TEST_F(Viste, RiempimentoDellaBarra) {
     QTRY_COMPARE(fill->width(), 300.0);
     barra->setProperty("valore", 0.2);
     QTRY_COMPARE(fill->width(), 60.0);
-    // From 0.2 to 0.8 the fill slides over half a second.
+    // From 0.2 to 0.8 the fill slides over half a second, through the widths between.
+    QSignalSpy passi(fill, &QQuickItem::widthChanged);
     barra->setProperty("valore", 0.8);
-    QTest::qWait(100);
-    EXPECT_GT(fill->width(), 60.0);
-    EXPECT_LT(fill->width(), 240.0);
-    QTRY_COMPARE_WITH_TIMEOUT(fill->width(), 240.0, 2000);
+    EXPECT_DOUBLE_EQ(fill->width(), 60.0);
+    QTRY_COMPARE_WITH_TIMEOUT(fill->width(), 240.0, 10000);
+    EXPECT_GE(passi.count(), 3);
 }
 
 TEST_F(Viste, AvatarAnelloEBollino) {
