@@ -2,6 +2,7 @@
 // Italian grouping of numbers.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -56,9 +57,11 @@ TEST(Tavolozza, TemiPalleERarita) {
 }
 
 TEST(Caratteri, LeFacceDelKit) {
-    // The bundled family, whatever fonts the machine has.
+    // The bundled faces themselves, whatever fonts the machine has: the family asked for
+    // is the family found, and it is one the program registered.
     const QFontInfo titolo(Stile::titolo(30));
-    EXPECT_EQ(titolo.family(), QStringLiteral("Noto Sans"));
+    EXPECT_EQ(titolo.family(), Stile::titolo(30).family());
+    EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).contains(titolo.family()));
     EXPECT_EQ(titolo.weight(), QFont::Black);
     EXPECT_EQ(titolo.pixelSize(), 30);
     struct Caso {
@@ -69,7 +72,7 @@ TEST(Caratteri, LeFacceDelKit) {
                           Caso{"Medium", QFont::Medium}, Caso{"Regular", QFont::Normal}}) {
         const QFont f = c.peso.isNull() ? Stile::testo(17) : Stile::testo(17, c.peso);
         const QFontInfo i(f);
-        EXPECT_EQ(i.family(), QStringLiteral("Noto Sans")) << c.peso.toStdString();
+        EXPECT_EQ(i.family(), titolo.family()) << c.peso.toStdString();
         EXPECT_EQ(i.weight(), c.atteso) << c.peso.toStdString();
         EXPECT_EQ(i.pixelSize(), 17);
     }
