@@ -181,3 +181,33 @@ TEST(StatoTesti, NumeriItalianiQualunqueSiaIlLocaleEPrezzi) {
     EXPECT_EQ(Applicazione::euro(Negozio::pacchiDiamanti()[0].centesimi),
               QString::fromStdString(Negozio::pacchiDiamanti()[0].prezzo()));
 }
+
+// The views read and write the optional fields through the meta-object system.
+TEST_F(StatoAvvio, CampiPerLeViste) {
+    auto& a = avvia(false);
+    for (const auto& premio : {Premio::pezzo("drago"), Premio::scrigno(TipoScrigno::oro), Premio::monete(1200)}) {
+        ASSERT_TRUE(a.setProperty("premioMostrato", Applicazione::mappa(premio)));
+        EXPECT_EQ(a.premioMostrato(), premio);
+        EXPECT_EQ(a.property("premioMostrato").toMap(), Applicazione::mappa(premio));
+    }
+    a.setProperty("premioMostrato", QVariant());
+    EXPECT_FALSE(a.premioMostrato());
+
+    a.setProperty("scrignoDaAprire", 2);
+    EXPECT_EQ(a.scrignoDaAprire(), TipoScrigno::oro);
+    a.setProperty("scrignoDaAprire", QVariant());
+    EXPECT_FALSE(a.scrignoDaAprire());
+    a.setProperty("pannello", static_cast<int>(Pannello::strada));
+    EXPECT_EQ(a.pannello(), Pannello::strada);
+    a.setProperty("avviso", QStringLiteral("Ciao."));
+    EXPECT_EQ(a.property("avviso").toString(), QStringLiteral("Ciao."));
+    EXPECT_EQ(quanti("avviso"), 1);
+    a.setProperty("schermo", QVariant::fromValue(Schermo::negozio));
+    EXPECT_EQ(a.schermo(), Schermo::negozio);
+
+    a.chiediAcquisto(3, 499, QStringLiteral("500 diamanti"));
+    const auto acquisto = a.property("acquisto").value<Acquisto>();
+    EXPECT_EQ(acquisto, Acquisto::conferma(3, 499, QStringLiteral("500 diamanti")));
+    EXPECT_TRUE(a.property("resoconto").isNull());
+    EXPECT_EQ(a.property("profilo").toMap().value("monete").toLongLong(), a.profilo().monete);
+}
