@@ -178,6 +178,25 @@ TEST_F(StatoAcquisti, AnnullatoORichiusoNonSiRiapre) {
     EXPECT_FALSE(a.sondaAttiva());
 }
 
+TEST_F(StatoAcquisti, ChiusaLAttesaLaSondaContinuaEUnNuovoPaccoLaSostituisce) {
+    auto& a = avviaDentro();
+    finoAllaPagina(a);
+    a.paginaPagamento(true);
+    a.chiudiAcquisto();
+    EXPECT_FALSE(a.acquisto());
+    EXPECT_TRUE(a.sondaAttiva());
+    // Another pack asked for: the running poll goes on until that one is confirmed.
+    const auto& pacco = Negozio::pacchiDiamanti()[1];
+    a.chiediAcquisto(pacco.id, pacco.centesimi, QStringLiteral("diamanti"));
+    EXPECT_TRUE(a.sondaAttiva());
+    a.chiudiAcquisto();
+    // A credit found later opens the result window again.
+    conto().diamanti = 80;
+    ASSERT_TRUE(aspetta([&] { return caso(Acquisto::Caso::fatto); }));
+    EXPECT_EQ(*a.acquisto(), Acquisto::fatto(80, 0, 0));
+    EXPECT_FALSE(a.sondaAttiva());
+}
+
 TEST_F(StatoAcquisti, NelBrowserSoloPagineDelServerODelPagamento) {
     auto& a = avviaDentro();
     server->interviene("v1/acquisto", {.stato = 200, .corpo = R"({"url":"https://altrove.example/paga"})"});
