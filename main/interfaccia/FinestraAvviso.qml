@@ -2,7 +2,8 @@ import QtQuick
 import Brontavia.Interfaccia
 
 // The notice window: one message of the application and "HO CAPITO". It closes by that
-// button (normal click), by the close button and by the backdrop (back click).
+// button (normal click), by the close button and by the backdrop (back click). A message
+// too long for the 260-point panel makes the panel taller, so that no line is lost.
 PannelloGioco {
     id: avviso
 
@@ -10,9 +11,10 @@ PannelloGioco {
 
     titolo: "UN MOMENTO"
     larghezza: 500
-    altezza: 260
+    altezza: Math.max(260, altezzaNastro + colonna.implicitHeight)
 
     Column {
+        id: colonna
         anchors.centerIn: parent
         spacing: 18
         padding: 20

@@ -14,6 +14,8 @@ Item {
     property real altezza: 580
     property color tinta: Qt.rgba(0.1, 0.22, 0.3, 1)
     default property alias contenuto: zona.data
+    // Height of the ribbon and its rule above the content.
+    readonly property real altezzaNastro: nastro.height + 1.5
 
     signal chiudi()
 

@@ -163,6 +163,28 @@ TEST_F(Viste, LAvvisoVaACapoSenzaTagliare) {
     EXPECT_EQ(s->property("chiusure").toInt(), 1);
 }
 
+TEST_F(Viste, UnAvvisoLungoAllungaIlPannello) {
+    auto* s = metti(R"(Item {
+        FinestraAvviso { objectName: "breve"; visible: false; testo: "Non hai abbastanza monete." }
+        FinestraAvviso {
+            objectName: "lungo"
+            testo: "Il salvataggio nel cloud non è riuscito perché il server ha risposto con un errore. I tuoi progressi restano su questo computer e saranno inviati di nuovo appena possibile. Se il problema continua, esci dall'account e accedi di nuovo: nessun dato andrà perso."
+        }
+    })");
+    ASSERT_TRUE(s);
+    EXPECT_DOUBLE_EQ(trova("breve")->property("altezza").toDouble(), 260);
+    auto* lungo = trova("lungo");
+    EXPECT_GT(lungo->property("altezza").toDouble(), 260);
+    // Every line and the button lie inside the panel.
+    auto* messaggio = lungo->findChild<QQuickItem*>("messaggio");
+    auto* bottone = lungo->findChild<QQuickItem*>("hoCapito");
+    const double altezza = lungo->property("altezza").toDouble();
+    const double cima = (lungo->height() - altezza) / 2;
+    EXPECT_GE(messaggio->mapToItem(lungo, QPointF(0, 0)).y(), cima);
+    EXPECT_LE(bottone->mapToItem(lungo, QPointF(0, bottone->height())).y(), cima + altezza);
+    EXPECT_GT(messaggio->property("lineCount").toInt(), 4);
+}
+
 TEST_F(Viste, ContatoriRaggruppatiEAnimati) {
     auto* s = metti(R"(Item {
         BarraMonete { objectName: "monete"; monete: 12500 }
