@@ -2,6 +2,8 @@
 // deleting the account and promo codes, with their forms for the views.
 #include "Applicazione.h"
 
+#include "Numeri.h"
+
 void Applicazione::controllaAccount(bool poiAcquisti) {
     // A stand-in for an unreadable profile never goes up: the check only takes the
     // server's copy.
@@ -82,8 +84,8 @@ void Applicazione::usaPromo(const QString& codice, std::function<void(const Esit
         if (esito.ok()) {
             const auto promo = esito.valore();
             io->suCopia([&](Profilo& p) {
-                p.monete += promo.monete;
-                p.diamanti += promo.diamanti;
+                numeri::aggiungi(p.monete, promo.monete);
+                numeri::aggiungi(p.diamanti, promo.diamanti);
             });
             if (!io->m_ripiego) io->m_account->salva(io->m_profilo, true);
             io->suona("regalo", 0.8);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "Numeri.h"
 #include "Testi.h"
 
 QString Applicazione::euro(qint64 centesimi) { return Testi::euro(centesimi); }
@@ -55,9 +56,9 @@ void Applicazione::confermaAcquisto() {
                 }
         }
         Account::Comprati c;
-        c.diamanti = m_profilo.diamantiComprati + diamanti;
-        c.monete = m_profilo.moneteComprate + (eCampione ? campione.monete : 0);
-        c.scrigni = m_profilo.scrigniComprati + (eCampione ? 1 : 0);
+        c.diamanti = numeri::somma(m_profilo.diamantiComprati, diamanti);
+        c.monete = numeri::somma(m_profilo.moneteComprate, eCampione ? campione.monete : 0);
+        c.scrigni = numeri::somma(m_profilo.scrigniComprati, eCampione ? 1 : 0);
         c.offerta = eCampione;
         incassa(c);
     });
@@ -127,9 +128,9 @@ bool Applicazione::incassa(const Account::Comprati& c) {
         if (m_acquisto && m_acquisto->caso == Acquisto::Caso::attesa) impostaAcquisto(std::nullopt);
         // Two payments confirmed during one match are shown together afterwards.
         if (m_acquistoRimandato && m_acquistoRimandato->caso == Acquisto::Caso::fatto)
-            m_acquistoRimandato = Acquisto::fatto(m_acquistoRimandato->diamanti + fatto.diamanti,
-                                                  m_acquistoRimandato->monete + fatto.monete,
-                                                  m_acquistoRimandato->scrigni + fatto.scrigni);
+            m_acquistoRimandato = Acquisto::fatto(numeri::somma(m_acquistoRimandato->diamanti, fatto.diamanti),
+                                                  numeri::somma(m_acquistoRimandato->monete, fatto.monete),
+                                                  numeri::somma(m_acquistoRimandato->scrigni, fatto.scrigni));
         else
             m_acquistoRimandato = fatto;
         return true;

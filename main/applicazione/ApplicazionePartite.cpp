@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EventoSpeciale.h"
+#include "Numeri.h"
 #include "Testi.h"
 
 int Applicazione::temaValido(int64_t indice) {
@@ -202,18 +203,18 @@ void Applicazione::partitaFinita(int vincitore, const Partita& partita) {
             p.segnaEvento(false, punti, m_periodoEvento, adesso);
         } else {
             if (vinta) {
-                ++p.vinte;
+                numeri::aggiungi(p.vinte, 1);
                 p.segnaEvento(true, std::nullopt, m_periodoEvento, adesso);
                 esperienza = 30;
                 monete = 50;
             } else {
-                ++p.perse;
+                numeri::aggiungi(p.perse, 1);
                 esperienza = 8;
             }
             if (contaStatistiche) p.registra(conteggi, vinta, falli, 0, adesso);
         }
         p.guadagna(monete);
-        p.esperienza += esperienza;
+        numeri::aggiungi(p.esperienza, esperienza);
         impostaProfilo(std::move(p));
         r.vinta = imp.modo == Modo::corsa ? true : vinta;
         r.monete = monete;
@@ -231,15 +232,15 @@ void Applicazione::partitaFinita(int vincitore, const Partita& partita) {
         int64_t esperienza = 0;
         if (vinta) {
             suCopia([](Profilo& p) { p.guadagna(25); });
-            suCopia([](Profilo& p) { ++p.vinte; });
-            suCopia([](Profilo& p) { ++p.vittorieDiFila; });
+            suCopia([](Profilo& p) { numeri::aggiungi(p.vinte, 1); });
+            suCopia([](Profilo& p) { numeri::aggiungi(p.vittorieDiFila, 1); });
             esperienza = 30;
         } else {
-            suCopia([](Profilo& p) { ++p.perse; });
+            suCopia([](Profilo& p) { numeri::aggiungi(p.perse, 1); });
             suCopia([](Profilo& p) { p.vittorieDiFila = 0; });
             esperienza = 8;
         }
-        suCopia([&](Profilo& p) { p.esperienza += esperienza; });
+        suCopia([&](Profilo& p) { numeri::aggiungi(p.esperienza, esperienza); });
         if (contaStatistiche) suCopia([&](Profilo& p) { p.registra(conteggi, vinta, falli, 0, adesso); });
         if (vinta && m_casuale.uniforme() < 0.35) r.scrigno = TipoScrigno::legno;
         r.vinta = vinta;
