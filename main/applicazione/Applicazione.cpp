@@ -214,6 +214,8 @@ void Applicazione::impostaScrignoDaAprire(std::optional<TipoScrigno> t) {
     const bool chiuso = m_scrignoDaAprire && !t;
     const bool aperto = m_scrignoAperto;
     if (t) m_scrignoAperto = false;
+    // A bought chest put off unopened stays bought: the next chest shown is not it.
+    if (t != m_scrignoDaAprire || !t) m_scrignoComprato = false;
     if (t != m_scrignoDaAprire) {
         m_scrignoDaAprire = t;
         emit scrignoDaAprireChanged();

@@ -143,8 +143,8 @@ bool Applicazione::incassa(const Account::Comprati& c) {
 
 void Applicazione::mostraScrignoComprato() {
     if (m_profilo.scrigniInSospeso < 1 || m_scrignoDaAprire || m_acquisto || m_schermo == Schermo::partita) return;
-    m_scrignoComprato = true;
     impostaScrignoDaAprire(TipoScrigno::oro);
+    m_scrignoComprato = true;
 }
 
 void Applicazione::paginaPagamento(bool tornata) {

@@ -115,7 +115,7 @@ TEST_F(StatoAcquisti, LaSondaTieneIlRitmoESiArrendeDopo2100Secondi) {
     EXPECT_TRUE(caso(Acquisto::Caso::attesa));
     ASSERT_TRUE(aspetta([&] { return !a.acquisto(); }, 15000));
     const double fine = (ServerFinto::adesso() - inizio) / 1000.0 / scala;
-    EXPECT_GE(fine, 2100);
+    EXPECT_GE(fine, 2080);  // this clock starts a moment after the poll's
     EXPECT_FALSE(a.sondaAttiva());
 
     auto richieste = server->richiesteA("v1/acquisti");

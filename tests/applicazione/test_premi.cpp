@@ -136,6 +136,22 @@ TEST_F(StatoPremi, UltimoPezzoMontaLaSteccaEScrignoComprato) {
     EXPECT_EQ(a.profilo().scrigniInSospeso, 0);
 }
 
+TEST_F(StatoPremi, ScrignoCompratoRimandatoNonSiConfondeConUnAltro) {
+    Profilo p;
+    p.monete = 3000;
+    p.scrigniInSospeso = 1;
+    salvaPrima(p);
+    auto& a = avvia(false);
+    a.mostraScrignoComprato();
+    ASSERT_TRUE(a.scrignoComprato());
+    a.impostaScrignoDaAprire(std::nullopt);  // put off
+    EXPECT_FALSE(a.scrignoComprato());
+    a.compraScrigno(TipoScrigno::legno);
+    a.apriScrigno(TipoScrigno::legno);
+    EXPECT_EQ(a.profilo().scrigniInSospeso, 1) << "the bought chest still waits";
+    EXPECT_TRUE(a.profilo().scrigniDaAprire.empty()) << "the wooden chest was the one opened";
+}
+
 TEST_F(StatoPremi, GiroDiRuotaIncassatoUnaVoltaSolaAncheDopoUnRiavvio) {
     Profilo p;
     p.diamanti = 100;
