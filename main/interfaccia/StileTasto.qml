@@ -8,7 +8,8 @@ import Brontavia.Interfaccia
 Item {
     id: tasto
 
-    property bool attivo: true
+    // Whether the button acts: by default whether it is enabled.
+    property bool attivo: enabled
     // Corner radius of the button's shape, whose inside alone takes the clicks; below 0
     // the whole rectangle does (a large radius makes a capsule or a circle).
     property real raggio: -1
