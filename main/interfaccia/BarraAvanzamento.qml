@@ -12,7 +12,8 @@ Item {
     property real altezza: 14
     // The value as shown, following `valore`.
     property real mostrato: valore
-    Behavior on mostrato { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
+    // The standard ease-out curve (0, 0, 0.58, 1).
+    Behavior on mostrato { NumberAnimation { duration: 500; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
 
     readonly property real larghezzaRiempimento: Conti.larghezzaRiempimento(mostrato, width, altezza)
 

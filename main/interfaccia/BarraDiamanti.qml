@@ -8,7 +8,8 @@ Rectangle {
 
     property int diamanti: 0
     property real mostrati: diamanti
-    Behavior on mostrati { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+    // The standard ease-out curve (0, 0, 0.58, 1).
+    Behavior on mostrati { NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
 
     implicitWidth: riga.implicitWidth + 24
     implicitHeight: riga.implicitHeight + 12

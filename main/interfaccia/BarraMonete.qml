@@ -8,7 +8,8 @@ Rectangle {
 
     property int monete: 0
     property real mostrate: monete
-    Behavior on mostrate { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+    // The standard ease-out curve (0, 0, 0.58, 1).
+    Behavior on mostrate { NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
 
     implicitWidth: riga.implicitWidth + 24
     implicitHeight: riga.implicitHeight + 12

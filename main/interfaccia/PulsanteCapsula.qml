@@ -59,12 +59,13 @@ Item {
         }
     }
 
+    // The standard ease-in-out curve (0.42, 0, 0.58, 1), each way.
     SequentialAnimation on su {
         id: battito
         running: false
         loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 700; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 1; to: 0; duration: 700; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 0; to: 1; duration: 700; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+        NumberAnimation { from: 1; to: 0; duration: 700; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
     }
     // The pulse starts when a pulsing button comes on screen, and never stops there.
     function comparso() {

@@ -2,7 +2,6 @@
 // "--uscita <file.png>" the window is written to that file once its pictures are drawn,
 // and the program ends; a picture that comes out blank ends it with status 2.
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
