@@ -121,8 +121,10 @@ std::string chiave(const std::vector<uint32_t>& colori) {
     return k;
 }
 
-QImage acero(uint32_t c) {
-    return Disegni::immagine(256, 2048, [c](QPainter& p) {
+QImage acero(uint32_t c, double scala) {
+    const double k = std::clamp(scala, 1.0 / 16, 1.0);
+    return Disegni::immagine(int(std::lround(256 * k)), int(std::lround(2048 * k)), [c, k](QPainter& p) {
+        p.scale(k, k);
         p.fillRect(QRectF(0, 0, 256, 2048), colore(c));
         SistemaCasuale casuale(8);
         for (int i = 0; i < 160; ++i) {
@@ -138,11 +140,13 @@ QImage acero(uint32_t c) {
     });
 }
 
-QImage trama(const std::vector<uint32_t>& lista, int liv) {
+QImage trama(const std::vector<uint32_t>& lista, int liv, double scala) {
     const std::vector<uint32_t> colori = completa(lista, 2);
     const int level = std::clamp(liv, 0, 8);
     const Motivo mot = motivo(lista);
-    return Disegni::immagine(256, 2048, [&](QPainter& p) {
+    const double k = std::clamp(scala, 1.0 / 16, 1.0);
+    return Disegni::immagine(int(std::lround(256 * k)), int(std::lround(2048 * k)), [&](QPainter& p) {
+        p.scale(k, k);
         const double W = 256, H = 2048;
         p.translate(0, H);
         p.scale(1, -1);  // y down from the joint end

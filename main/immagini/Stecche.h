@@ -49,11 +49,12 @@ std::vector<uint32_t> completa(const std::vector<uint32_t>& colori, size_t quant
 /// The cache key of a colour list: its colours in decimal joined by "-".
 std::string chiave(const std::vector<uint32_t>& colori);
 
-/// The 256 × 2048 maple shaft.
-QImage acero(uint32_t colore);
-/// The 256 × 2048 butt texture; the top edge is the joint end. Levels are clamped to
+/// The 256 × 2048 maple shaft, the size times `scala` (1/16 to 1).
+QImage acero(uint32_t colore, double scala = 1);
+/// The 256 × 2048 butt texture, the size times `scala` (1/16 to 1); the top edge is the
+/// joint end. Levels are clamped to
 /// 0…8; a list of fewer than two colours falls back as `completa` says.
-QImage trama(const std::vector<uint32_t>& colori, int liv);
+QImage trama(const std::vector<uint32_t>& colori, int liv, double scala = 1);
 /// Draws one non-classic pattern into the band from a·H to b·H of a picture drawn y-down.
 void decoro(QPainter& p, Motivo motivo, double a, double b, double W, double H, uint32_t base, uint32_t acc,
             const QColor& met, uint64_t seme);

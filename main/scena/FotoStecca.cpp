@@ -27,6 +27,7 @@ StudioFoto& studio() {
         return new StudioFoto(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoStecca.qml")),
                               {{"pezzi", QVariant::fromValue(QList<QObject*>())},
                                {"ambiente", QVariant::fromValue(ambiente)},
+                               {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(nullptr))},
                                {"luce", QVariant::fromValue(luce)}});
     }();
     return *s;

@@ -1,6 +1,9 @@
 # Off-screen photographs: pictures rendered from small scenes of their own, added to the
 # scena library.
 
+# The cheap physically based material of the studios on a software rasteriser.
+qt_add_resources(scena riflesso_qml PREFIX /Riflesso FILES MaterialeRiflesso.qml riflesso.frag)
+
 # The gold coin of the prize screens, rendered off screen from its own small scene.
 target_sources(scena PRIVATE Premi.h Premi.cpp)
 qt_add_resources(scena premi_qml PREFIX /Premi FILES Moneta.qml)

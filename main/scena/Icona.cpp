@@ -128,6 +128,8 @@ std::optional<QImage> foto(int lato) {
         {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
         {"normaleFile", normale ? QStringLiteral("qrc:/Materiali/velour_velvet_nor_gl.jpg") : QString()},
         {"luminosita", variabile("PV_IC_AMB", 0.85)},
+        {"esposizione", variabile("PV_IC_ESP", 0.15)},
+        {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&proprietario))},
         {"chiave", luce},
         {"posChiave", chiave},
         {"giroChiave", verso(chiave, {0, 0, 0})},

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import "qrc:/Riflesso"
 
 // The still life of the icon: three balls and a cue tip on cloth, under a warm key light
 // with soft shadows and a cool fill, seen from low and close.
@@ -20,6 +21,13 @@ Item {
     required property string ambienteFile
     required property string normaleFile
     required property real luminosita
+    /// The camera's exposure offset in stops: every light and the environment scaled by
+    /// 2^esposizione.
+    required property real esposizione
+    readonly property real guadagno: Math.pow(2, esposizione)
+    /// The environment of the cheap materials (an AmbienteLeggero), used in place of the
+    /// light probe on a software rasteriser.
+    required property QtObject leggero
     required property real chiave
     required property vector3d posChiave
     required property quaternion giroChiave
@@ -34,8 +42,8 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: "black"
-            lightProbe: radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
-            probeExposure: radice.luminosita
+            lightProbe: radice.leggero.attivo ? null : radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
+            probeExposure: radice.luminosita * radice.guadagno
             antialiasingMode: SceneEnvironment.MSAA
             antialiasingQuality: SceneEnvironment.High
             tonemapMode: SceneEnvironment.TonemapModeFilmic
@@ -53,7 +61,7 @@ Item {
         DirectionalLight {
             position: radice.posChiave
             rotation: radice.giroChiave
-            brightness: radice.chiave
+            brightness: radice.chiave * radice.guadagno
             color: Qt.rgba(1.0, 0.89, 0.8, 1)      // about 4800 K
             castsShadow: true
             shadowMapQuality: Light.ShadowMapQualityVeryHigh
@@ -65,13 +73,23 @@ Item {
         DirectionalLight {
             position: radice.posRiempi
             rotation: radice.giroRiempi
-            brightness: 0.42 * 2
+            brightness: 0.42 * 2 * radice.guadagno
             color: Qt.rgba(0.88, 0.92, 1.0, 1)     // about 7200 K
+        }
+        MaterialeRiflesso {
+            id: pannoLeggero
+            ambiente: radice.leggero
+            esposizioneSonda: radice.luminosita * radice.guadagno
+            figura: radice.panno
+            scala: Qt.vector2d(4, 4)
+            ruvidezza: 0.93
         }
         Model {
             geometry: radice.geoPanno
             receivesShadows: true
-            materials: PrincipledMaterial {
+            materials: radice.leggero.attivo ? [pannoLeggero] : [pannoPieno]
+            PrincipledMaterial {
+                id: pannoPieno
                 baseColorMap: Texture {
                     textureData: radice.panno
                     scaleU: 4; scaleV: 4
@@ -96,15 +114,27 @@ Item {
         Repeater3D {
             model: radice.palle
             delegate: Model {
+                id: palla
                 required property var modelData
                 geometry: radice.geoPalla
                 position: modelData.posizione
                 rotation: modelData.rotazione
                 castsShadows: true
                 receivesShadows: true
-                materials: PrincipledMaterial {
+                materials: radice.leggero.attivo ? [pallaLeggera] : [pallaPiena]
+                MaterialeRiflesso {
+                    id: pallaLeggera
+                    ambiente: radice.leggero
+                    esposizioneSonda: radice.luminosita * radice.guadagno
+                    figura: palla.modelData.texture
+                    ruvidezza: 0.14
+                    vernice: 1
+                    ruvidezzaVernice: 0.02
+                }
+                PrincipledMaterial {
+                    id: pallaPiena
                     baseColorMap: Texture {
-                        textureData: modelData.texture
+                        textureData: palla.modelData.texture
                         generateMipmaps: true
                         mipFilter: Texture.Linear
                     }
@@ -122,11 +152,26 @@ Item {
             Repeater3D {
                 model: radice.pezzi
                 delegate: Model {
+                    id: pezzo
                     required property var modelData
                     geometry: modelData.geometria
                     castsShadows: true
                     receivesShadows: true
-                    materials: PrincipledMaterial {
+                    materials: radice.leggero.attivo ? [pezzoLeggero] : [pezzoPieno]
+                    MaterialeRiflesso {
+                        id: pezzoLeggero
+                        ambiente: radice.leggero
+                        esposizioneSonda: radice.luminosita * radice.guadagno
+                        colore: pezzo.modelData.materiale.colore
+                        figura: pezzo.modelData.materiale.mappa
+                        scala: Qt.vector2d(pezzo.modelData.materiale.scalaU, pezzo.modelData.materiale.scalaV)
+                        ruvidezza: pezzo.modelData.materiale.ruvidezza
+                        metallo: pezzo.modelData.materiale.metallo
+                        vernice: pezzo.modelData.materiale.vernice
+                        ruvidezzaVernice: pezzo.modelData.materiale.verniceRuvidezza
+                    }
+                    PrincipledMaterial {
+                        id: pezzoPieno
                         baseColor: modelData.materiale.colore
                         baseColorMap: modelData.materiale.mappa ? mappa : null
                         roughness: modelData.materiale.ruvidezza

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import "qrc:/Riflesso"
 
 // The gold coin: a thin disc almost facing the camera, lit warm from the upper left.
 Item {
@@ -13,6 +14,9 @@ Item {
     required property var ambiente
     required property string ambienteFile
     required property real esposizione
+    /// The environment of the cheap materials (an AmbienteLeggero), used in place of the
+    /// light probe on a software rasteriser.
+    required property QtObject leggero
     required property quaternion luce1
     required property quaternion luce2
 
@@ -21,7 +25,7 @@ Item {
         renderMode: View3D.Offscreen
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            lightProbe: radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
+            lightProbe: radice.leggero.attivo ? null : radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
             probeExposure: radice.esposizione
             antialiasingMode: SceneEnvironment.MSAA
             antialiasingQuality: SceneEnvironment.High
@@ -63,11 +67,27 @@ Item {
             roughness: 0.2
             metalness: 1
         }
+        MaterialeRiflesso {
+            id: oroLeggero
+            ambiente: radice.leggero
+            esposizioneSonda: radice.esposizione
+            colore: oro.baseColor
+            ruvidezza: oro.roughness
+            metallo: 1
+        }
+        MaterialeRiflesso {
+            id: conioLeggero
+            ambiente: radice.leggero
+            esposizioneSonda: radice.esposizione
+            figura: radice.faccia
+            ruvidezza: conio.roughness
+            metallo: 1
+        }
         Node {
             eulerRotation.x: (Math.PI / 2 - 0.22) * 180 / Math.PI
-            Model { geometry: radice.bordo; materials: [oro] }
-            Model { geometry: radice.sopra; materials: [conio] }
-            Model { geometry: radice.sotto; materials: [conio] }
+            Model { geometry: radice.bordo; materials: radice.leggero.attivo ? [oroLeggero] : [oro] }
+            Model { geometry: radice.sopra; materials: radice.leggero.attivo ? [conioLeggero] : [conio] }
+            Model { geometry: radice.sotto; materials: radice.leggero.attivo ? [conioLeggero] : [conio] }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "Disegni.h"
 #include "Geometria.h"
 #include "ImmaginiPronte.h"
+#include "Materiale.h"
 #include "Maglie.h"
 #include "Nodo3D.h"
 #include "StudioFoto.h"
@@ -34,6 +35,7 @@ StudioFoto& studio() {
                 {"palle", QVariant::fromValue(QList<QObject*>())},
                 {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), nullptr))},
                 {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
+                {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(nullptr))},
                 {"posCamera", QVector3D(0, 0, 10)},
                 {"giroChiave", verso(QVector3D(-2, 4, 4))},
                 {"giroRiempi", verso(QVector3D(4, 1, -2))},

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import "qrc:/Riflesso"
 
 // Glossy balls against a clear background, lit warm from the upper left and cool from
 // behind on the right.
@@ -11,6 +12,9 @@ Item {
     required property var palle          // balls: numero, texture, geometria, posizione, rotazione
     required property var ambiente
     required property string ambienteFile
+    /// The environment of the cheap materials (an AmbienteLeggero): in use, in place of the
+    /// light probe, where the renderer is a software rasteriser.
+    required property QtObject leggero
     required property vector3d posCamera
     required property quaternion giroChiave
     required property quaternion giroRiempi
@@ -20,7 +24,7 @@ Item {
         renderMode: View3D.Offscreen
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            lightProbe: radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
+            lightProbe: radice.leggero.attivo ? null : radice.ambienteFile !== "" ? fileAmbiente : disegnoAmbiente
             probeExposure: 1.3
             antialiasingMode: SceneEnvironment.MSAA
             antialiasingQuality: SceneEnvironment.High
@@ -49,13 +53,16 @@ Item {
         Repeater3D {
             model: radice.palle
             delegate: Model {
+                id: palla
                 required property var modelData
                 geometry: modelData.geometria
                 position: modelData.posizione
                 rotation: modelData.rotazione
-                materials: PrincipledMaterial {
+                materials: radice.leggero.attivo ? [leggera] : [piena]
+                PrincipledMaterial {
+                    id: piena
                     baseColorMap: Texture {
-                        textureData: modelData.texture
+                        textureData: palla.modelData.texture
                         generateMipmaps: true
                         mipFilter: Texture.Linear
                     }
@@ -63,6 +70,15 @@ Item {
                     metalness: 0
                     clearcoatAmount: 1
                     clearcoatRoughnessAmount: 0.02
+                }
+                MaterialeRiflesso {
+                    id: leggera
+                    ambiente: radice.leggero
+                    esposizioneSonda: 1.3
+                    figura: palla.modelData.texture
+                    ruvidezza: 0.16
+                    vernice: 1
+                    ruvidezzaVernice: 0.02
                 }
             }
         }

@@ -78,6 +78,7 @@ QImage rendi() {
                                 {"ambiente", QVariant::fromValue<QObject*>(ambiente)},
                                 {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
                                 {"esposizione", hdr ? 2.6 : 2.2},
+                                {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&proprietario))},
                                 {"luce1", QVariant::fromValue(verso(QVector3D(-2, 3, 4)))},
                                 {"luce2", QVariant::fromValue(verso(QVector3D(3, -1, 3)))}});
     vista.setSource(QUrl(QStringLiteral("qrc:/Premi/Moneta.qml")));

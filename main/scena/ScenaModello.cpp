@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #include "Disegni.h"
 #include "ScenaTavolo.h"
@@ -357,9 +359,50 @@ void ScenaTavolo::cambiaTema(const Tema& t) {
 // ---------------------------------------------------------------------------------------
 // The cue model: six cones along x from the tip (origin) to the butt (1.45 m).
 
-QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* proprietario) {
+namespace {
+
+struct PixelStecca {
+    PixelTexture acero, trama;
+};
+
+// The shaft's and the butt's pictures of the last few cues, drawn on worker threads (a
+// cue's two pictures take the best part of a second to draw): a scene starts drawing
+// its first cue as it is built and picks the pictures up when it needs them.
+std::shared_future<PixelStecca> pixelStecca(const std::vector<uint32_t>& c, double scala) {
+    static std::mutex guardia;
+    using Chiave = std::pair<std::vector<uint32_t>, double>;
+    static std::vector<std::pair<Chiave, std::shared_future<PixelStecca>>> recenti;
+    const Chiave k{c, scala};
+    std::lock_guard<std::mutex> chiave(guardia);
+    for (auto it = recenti.begin(); it != recenti.end(); ++it)
+        if (it->first == k) {
+            auto f = it->second;
+            std::rotate(recenti.begin(), it, it + 1);  // the most recent first
+            return f;
+        }
+    std::shared_future<PixelStecca> f = std::async(std::launch::async, [c, scala] {
+        auto acero = std::async(std::launch::async,
+                                [&c, scala] { return TextureDisegnata::preparata(Stecche::acero(c[2], scala)); });
+        PixelStecca p;
+        p.trama = TextureDisegnata::preparata(Stecche::trama(c, Stecche::livello(c), scala));
+        p.acero = acero.get();
+        return p;
+    }).share();
+    recenti.insert(recenti.begin(), {k, f});
+    if (recenti.size() > 4) recenti.pop_back();
+    return f;
+}
+
+}  // namespace
+
+void Stecche::preparaNodo(const std::vector<uint32_t>& colori, double scala) {
+    pixelStecca(Stecche::completa(colori, 3), scala);
+}
+
+QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* proprietario, double scala) {
     const std::vector<uint32_t> c = Stecche::completa(lista, 3);
     const int livello = Stecche::livello(c);
+    const PixelStecca pixel = pixelStecca(c, scala).get();
     auto materiale = [&](QColor col, double ruvido, double metallo, double vernice) {
         auto* m = new Materiale(proprietario);
         m->colore = col;
@@ -370,9 +413,9 @@ QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* propr
         return m;
     };
     Materiale* fusto = materiale(Qt::white, 0.3, 0, 0.7);
-    fusto->mappa = new TextureDisegnata(Stecche::acero(c[2]), proprietario);
+    fusto->mappa = new TextureDisegnata(pixel.acero, proprietario);
     Materiale* calcio = materiale(Qt::white, 0.25, 0, 1);
-    calcio->mappa = new TextureDisegnata(Stecche::trama(c, livello), proprietario);
+    calcio->mappa = new TextureDisegnata(pixel.trama, proprietario);
     struct Segmento { double da, a, raggio; Materiale* m; };
     const Segmento segmenti[] = {
         {0, 0.01, 0.0062, materiale(Disegni::colore(0.18, 0.42, 0.78), 0.95, 0, 0)},
@@ -395,10 +438,10 @@ QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* propr
 }
 
 void ScenaTavolo::coloraStecca(const std::vector<uint32_t>& colori) {
-    if (colori.size() != 3) return;
+    if (colori.size() != 3 || (colori == m_coloriStecca && m_modelloStecca)) return;
     m_coloriStecca = colori;
     if (m_modelloStecca) m_modelloStecca->deleteLater();
     m_modelloStecca = new QObject(this);
-    m_pezziStecca = Stecche::nodo(colori, m_modelloStecca);
+    m_pezziStecca = Stecche::nodo(colori, m_modelloStecca, scalaStecca());
     emit steccaChanged();
 }

@@ -58,8 +58,12 @@ public:
 namespace Stecche {
 /// The 3D cue of a colour list: its six segments (mesh and material each), tip at the
 /// origin, butt at x = 1.45 m, owned by `proprietario`. A list shorter than three
-/// colours takes the first catalogue cue's.
-QList<QObject*> nodo(const std::vector<uint32_t>& colori, QObject* proprietario);
+/// colours takes the first catalogue cue's. Its pictures are drawn at `scala` times their
+/// full size.
+QList<QObject*> nodo(const std::vector<uint32_t>& colori, QObject* proprietario, double scala = 1);
+/// Starts drawing the pictures of that cue's 3D model on worker threads, so that a later
+/// `nodo` of the same colours finds them ready.
+void preparaNodo(const std::vector<uint32_t>& colori, double scala = 1);
 /// The wide picture of a cue (2900 × 180): from memory, else from the bundle
 /// ("Stecche/<id>.png") for a catalogue cue, else rendered off screen. Always a picture.
 QImage immagine(const std::vector<uint32_t>& colori);
@@ -155,6 +159,9 @@ public:
     /// Whether OpenGL is a software rasteriser here (Mesa llvmpipe or softpipe), asked
     /// once; the view then spares the costly antialiasing.
     static bool graficaSoftware();
+    /// The size of the match cue's pictures: on a software rasteriser, which shows the
+    /// cue a few pixels wide, half their full size.
+    static double scalaStecca() { return graficaSoftware() ? 0.5 : 1; }
 
     // ---- theme and camera ---------------------------------------------------------
     const Tema& tema() const { return m_tema; }

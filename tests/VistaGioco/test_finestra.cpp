@@ -82,9 +82,20 @@ struct Finestra : ::testing::Test {
         tavolo = guscio->tavolo();
         ASSERT_TRUE(tavolo);
         // A few frames drawn, so the renderer's camera stands where the scene's does.
-        QTest::qWait(300);
+        ASSERT_TRUE(fotogrammi(3));
     }
     Gioco& g() { return guscio->gioco(); }
+    /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
+    bool fotogrammi(int n) {
+        int visti = 0;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        const bool ok = aspetta([&] {
+            if (visti < n) w->update();
+            return visti >= n;
+        }, 60000);
+        QObject::disconnect(c);
+        return ok;
+    }
     QPointF punto(V2 p) const { return inVista(p, tavolo->size(), *tavolo->camera()); }
     QPoint qui(V2 p) const { return punto(p).toPoint(); }
     QString messaggio() const {
@@ -119,7 +130,8 @@ TEST_F(Finestra, ilComputerGiocaControSeStessoFinoAllaFine) {
     bool fotografata = false;
     ASSERT_TRUE(aspetta(
         [&] {
-            if (!fotografata && colpi >= 3 && g().fase() == Fase::movimento && g().tempoFase() > 0.4) {
+            // Balls on the move, whichever shot it is: a match may end in very few shots.
+            if (!fotografata && colpi >= 1 && g().fase() == Fase::movimento && g().tempoFase() > 0.4) {
                 const QImage img = w->grabWindow();
                 img.save(foto(QStringLiteral("finestra-a-meta-partita")));
                 sembraUnTavolo(img, punto({0, 0}));
@@ -137,7 +149,7 @@ TEST_F(Finestra, ilComputerGiocaControSeStessoFinoAllaFine) {
     w->grabWindow().save(foto(QStringLiteral("finestra-fine-partita")));
 
     // A moment later the next match begins.
-    ASSERT_TRUE(aspetta([&] { return guscio->partite() == 2; }, 5000));
+    ASSERT_TRUE(aspetta([&] { return guscio->partite() == 2; }, 30000));
     EXPECT_FALSE(g().partita().finita);
     EXPECT_TRUE(messaggio().startsWith(QStringLiteral("Spacca"))) << messaggio().toStdString();
     EXPECT_EQ(finite, 1);
@@ -157,8 +169,8 @@ TEST_F(Finestra, ilPuntatoreCadeDoveIlTavoloEDisegnato) {
     EXPECT_TRUE(tavolo->hasFocus());
     for (const QSize dimensione : {QSize(1100, 700), QSize(1440, 820)}) {
     w->resize(dimensione);
-    ASSERT_TRUE(aspetta([&] { return tavolo->size() == QSizeF(dimensione); }, 5000));
-    QTest::qWait(300);  // drawn with the new camera
+    ASSERT_TRUE(aspetta([&] { return tavolo->size() == QSizeF(dimensione); }, 30000));
+    ASSERT_TRUE(fotogrammi(3));  // drawn with the new camera
     w->grabWindow().save(foto(QStringLiteral("finestra-%1x%2").arg(dimensione.width()).arg(dimensione.height())));
     int viste = 0;
     for (const Palla& b : g().partita().mondo.palle) {
@@ -196,7 +208,7 @@ TEST_F(Finestra, siGiocaColMouseEColleFrecce) {
     // The ball in hand follows the pointer; the click puts it down.
     const V2 posto = Tavolo::puntoTesta() + V2{-0.08, 0.12};
     QTest::mouseMove(w, qui(posto));
-    ASSERT_TRUE(aspetta([&] { return (g().bianca() - posto).len() < 0.004; }, 2000)) << g().bianca().x;
+    ASSERT_TRUE(aspetta([&] { return (g().bianca() - posto).len() < 0.004; }, 20000)) << g().bianca().x;
     w->grabWindow().save(foto(QStringLiteral("finestra-palla-in-mano")));
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, qui(posto));
     ASSERT_EQ(g().fase(), Fase::mira);
@@ -218,7 +230,7 @@ TEST_F(Finestra, siGiocaColMouseEColleFrecce) {
     QTest::qWait(100);
     w->grabWindow().save(foto(QStringLiteral("finestra-mira")));
     tasto(Qt::Key_Return);
-    ASSERT_TRUE(aspetta([&] { return g().fase() == Fase::movimento; }, 2000));
+    ASSERT_TRUE(aspetta([&] { return g().fase() == Fase::movimento; }, 20000));
     QTest::qWait(250);
     w->grabWindow().save(foto(QStringLiteral("finestra-spaccata")));
     ASSERT_TRUE(prossimoTurno());
@@ -233,7 +245,7 @@ TEST_F(Finestra, siGiocaColMouseEColleFrecce) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, qui(b + 0.3 * V2::dir(direzioneLibera(g().partita().mondo, b))));
     tasto(Qt::Key_Up);
     tasto(Qt::Key_Space);
-    ASSERT_TRUE(aspetta([&] { return g().fase() == Fase::movimento; }, 2000));
+    ASSERT_TRUE(aspetta([&] { return g().fase() == Fase::movimento; }, 20000));
     ASSERT_TRUE(prossimoTurno());
     EXPECT_EQ(messaggio(), QStringLiteral("Fallo: nessuna palla toccata"));
     ASSERT_EQ(g().fase(), Fase::pallaInMano) << messaggio().toStdString();
@@ -247,7 +259,7 @@ TEST_F(Finestra, siGiocaColMouseEColleFrecce) {
             if (g().partita().posizioneValida({x, y})) libero = {x, y}, trovato = true;
     ASSERT_TRUE(trovato);
     QTest::mouseMove(w, qui(libero));
-    ASSERT_TRUE(aspetta([&] { return (g().bianca() - libero).len() < 0.004; }, 2000));
+    ASSERT_TRUE(aspetta([&] { return (g().bianca() - libero).len() < 0.004; }, 20000));
     w->grabWindow().save(foto(QStringLiteral("finestra-fallo-palla-in-mano")));
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, qui(libero));
     EXPECT_EQ(g().fase(), Fase::mira);

@@ -139,12 +139,15 @@ TEST(SalaMenu, BackdropShowsTheTableAndTurns) {
         giro.exec();
     };
     aspetta(1500);
-    // The camera turns with the clock, 360 degrees in 140 s, however slowly frames come.
+    // The camera turns with the clock, 360 degrees in 140 s, however slowly frames come;
+    // the angle starts again from 0 after 360.
     const double prima = SalaMenu::condivisa()->giro();
     aspetta(2000);
     const double dopo = SalaMenu::condivisa()->giro();
-    EXPECT_GT(dopo, prima);
-    EXPECT_LT(dopo - 0.6 * 180 / M_PI, 360 / 140.0 * (daInizio.elapsed() / 1000.0 + 0.5));
+    EXPECT_GT(std::fmod(dopo - prima + 360.0, 360.0), 0);
+    EXPECT_GE(dopo, 0);
+    EXPECT_LT(dopo, 360);
+    EXPECT_LT(std::fmod(dopo - 0.6 * 180 / M_PI + 360.0, 360.0), 360 / 140.0 * (daInizio.elapsed() / 1000.0 + 0.5));
     const QImage img = vista.grabWindow();
     salvaPerVedere(img, "sfondo.png");
     ASSERT_FALSE(img.isNull());

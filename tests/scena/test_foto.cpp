@@ -112,13 +112,18 @@ TEST(Foto, materialiLeggeriComeIPieni) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
     QTemporaryDir leggera, piena;
     ASSERT_TRUE(leggera.isValid() && piena.isValid());
-    for (const QStringList& argomenti : {QStringList{leggera.path()}, QStringList{"--pieno", piena.path()}}) {
-        QProcess strumento;
+    // The two runs side by side: the full materials' light probe keeps a software
+    // rasteriser busy for a long while.
+    QProcess strumenti[2];
+    const QStringList argomenti[2] = {{leggera.path()}, {"--pieno", piena.path()}};
+    for (int i = 0; i < 2; ++i) {
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        strumento.setProcessEnvironment(amb);
-        strumento.start(QStringLiteral(SCENA_FOTO), argomenti);
-        ASSERT_TRUE(strumento.waitForFinished(600000));
+        strumenti[i].setProcessEnvironment(amb);
+        strumenti[i].start(QStringLiteral(SCENA_FOTO), argomenti[i]);
+    }
+    for (QProcess& strumento : strumenti) {
+        ASSERT_TRUE(strumento.waitForFinished(1200000));
         ASSERT_EQ(strumento.exitCode(), 0) << strumento.readAllStandardError().toStdString();
     }
     for (const char* nome : {"tema-0", "tema-1", "tema-2", "tema-3", "tema-4", "tema-5", "tema-6", "tema-7",
