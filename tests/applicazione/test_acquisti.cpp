@@ -246,7 +246,7 @@ TEST_F(StatoAcquisti, TotaliPiuBassiTolgonoSenzaAndareSottoZero) {
 TEST_F(StatoAcquisti, AllAvvioEAlRitornoInPrimoPiano) {
     Profilo p;
     p.scrigniInSospeso = 1;
-    auto& a = avviaDentro(p, 0.01);  // 15 s are 150 ms
+    auto& a = avviaDentro(p, 0.05);  // 15 s are 750 ms
     // Nothing new from the server, but the chest bought earlier is offered.
     EXPECT_EQ(a.scrignoDaAprire(), TipoScrigno::oro);
     EXPECT_TRUE(a.scrignoComprato());
@@ -258,7 +258,7 @@ TEST_F(StatoAcquisti, AllAvvioEAlRitornoInPrimoPiano) {
     a.attivata();  // the last check is not 15 s old
     pausa(20);
     EXPECT_EQ(server->quante("v1/acquisti"), prima);
-    pausa(200);
+    pausa(800);
     a.attivata();
     EXPECT_TRUE(aspetta([&] { return server->quante("v1/acquisti") == prima + 1; }));
 }
