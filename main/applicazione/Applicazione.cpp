@@ -304,6 +304,18 @@ std::optional<TipoScrigno> scrignoDa(const QVariant& v) {
     if (!ok || n < 0 || n >= static_cast<int>(tipoScrigno::tutti.size())) return std::nullopt;
     return tipoScrigno::tutti[static_cast<size_t>(n)];
 }
+
+/// A prize from its map for the views; none when the map names no kind of prize.
+std::optional<Premio> premioDa(const QVariantMap& m) {
+    const auto tipo = tipoPremioDa(m.value(QStringLiteral("tipo")).toString());
+    if (!tipo) return std::nullopt;
+    Premio p;
+    p.tipo = *tipo;
+    p.quantita = m.value(QStringLiteral("quantita")).toLongLong();
+    p.id = m.value(QStringLiteral("id")).toString().toStdString();
+    p.tipoScrigno = scrignoDa(m.value(QStringLiteral("scrigno"))).value_or(TipoScrigno::legno);
+    return p;
+}
 }  // namespace
 
 QVariantMap Applicazione::mappa(const Profilo::Resoconto& r) {
@@ -385,16 +397,22 @@ void Applicazione::impostaPannelloQml(const QVariant& v) {
 QVariant Applicazione::premioMostratoQml() const {
     return m_premioMostrato ? QVariant(mappa(*m_premioMostrato)) : QVariant();
 }
-void Applicazione::impostaPremioMostratoQml(const QVariant& v) {
-    const QVariantMap m = v.toMap();
-    const auto tipo = tipoPremioDa(m.value(QStringLiteral("tipo")).toString());
-    if (!tipo) return impostaPremioMostrato(std::nullopt);
-    Premio p;
-    p.tipo = *tipo;
-    p.quantita = m.value(QStringLiteral("quantita")).toLongLong();
-    p.id = m.value(QStringLiteral("id")).toString().toStdString();
-    p.tipoScrigno = scrignoDa(m.value(QStringLiteral("scrigno"))).value_or(TipoScrigno::legno);
-    impostaPremioMostrato(p);
+void Applicazione::impostaPremioMostratoQml(const QVariant& v) { impostaPremioMostrato(premioDa(v.toMap())); }
+
+void Applicazione::consegna(const QVariantMap& premio) {
+    if (const auto p = premioDa(premio)) consegna(*p);
+}
+
+QVariant Applicazione::repartoNegozioQml() const {
+    return repartoNegozio ? QVariant(reparto::id(*repartoNegozio)) : QVariant();
+}
+
+void Applicazione::impostaRepartoNegozioQml(const QVariant& v) {
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    repartoNegozio = ok && !v.isNull() && n >= 0 && n < static_cast<int>(reparto::tutti.size())
+                         ? std::optional<Reparto>(reparto::tutti[static_cast<size_t>(n)])
+                         : std::nullopt;
 }
 QVariant Applicazione::steccaMontataQml() const {
     return m_steccaMontata ? QVariant(QString::fromStdString(*m_steccaMontata)) : QVariant();

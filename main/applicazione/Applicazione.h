@@ -48,6 +48,7 @@ class Applicazione : public QObject {
     Q_PROPERTY(QVariant steccaMontata READ steccaMontataQml WRITE impostaSteccaMontataQml NOTIFY steccaMontataChanged)
     Q_PROPERTY(QVariant acquisto READ acquistoQml NOTIFY acquistoChanged)
     Q_PROPERTY(int daRitirare READ daRitirare NOTIFY profiloChanged)
+    Q_PROPERTY(QVariant repartoNegozio READ repartoNegozioQml WRITE impostaRepartoNegozioQml)
     Q_PROPERTY(Gioco* gioco READ gioco CONSTANT)
     Q_PROPERTY(Account* account READ account CONSTANT)
 
@@ -197,6 +198,8 @@ public:
     /// Presents a claimed prize: a chest opens in the chest window, anything else in the
     /// prize window.
     void consegna(const Premio& premio);
+    /// The same for a prize as the views hold it (`mappa`); anything else does nothing.
+    Q_INVOKABLE void consegna(const QVariantMap& premio);
     /// Missions, road levels, trophies and event milestones waiting to be claimed.
     int daRitirare() const;
 
@@ -325,6 +328,8 @@ private:
     QVariant steccaMontataQml() const;
     void impostaSteccaMontataQml(const QVariant& v);
     QVariant acquistoQml() const;
+    QVariant repartoNegozioQml() const;
+    void impostaRepartoNegozioQml(const QVariant& v);
 
     Parti m_parti;
     // The engine outlives the controller, whose sound adapter plays through it.

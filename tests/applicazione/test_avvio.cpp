@@ -204,6 +204,12 @@ TEST_F(StatoAvvio, CampiPerLeViste) {
     EXPECT_EQ(quanti("avviso"), 1);
     a.setProperty("schermo", QVariant::fromValue(Schermo::negozio));
     EXPECT_EQ(a.schermo(), Schermo::negozio);
+    a.setProperty("repartoNegozio", reparto::id(Reparto::panni));
+    EXPECT_EQ(a.repartoNegozio, Reparto::panni);
+    a.setProperty("repartoNegozio", QVariant());
+    EXPECT_FALSE(a.repartoNegozio);
+    QMetaObject::invokeMethod(&a, "consegna", Q_ARG(QVariantMap, Applicazione::mappa(Premio::diamanti(7))));
+    EXPECT_EQ(a.premioMostrato(), Premio::diamanti(7));
 
     a.chiediAcquisto(3, 499, QStringLiteral("500 diamanti"));
     const auto acquisto = a.property("acquisto").value<Acquisto>();
