@@ -3,7 +3,7 @@ import Brontavia.Interfaccia
 
 // A progress bar for a fraction from 0 to 1, as wide as it is laid out. The fill is never
 // narrower than the bar is high, and shows not at all up to 0.001; every change slides
-// over 0.5 s.
+// (and fades) over 0.5 s.
 Item {
     id: radice
 
@@ -31,6 +31,7 @@ Item {
         width: radice.larghezzaRiempimento
         height: parent.height
         opacity: Conti.riempimentoVisibile(radice.valore) ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
 
         Rectangle {
             anchors.fill: parent

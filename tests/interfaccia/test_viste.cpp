@@ -44,7 +44,10 @@ protected:
             scena->setParentItem(finestra->contentItem());
             scena->setSize(finestra->size());
         }
-        QTest::qWait(1);
+        // One frame drawn: layouts polished, pictures painted.
+        QSignalSpy disegnato(finestra, &QQuickWindow::frameSwapped);
+        finestra->update();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(disegnato.count() > 0, 60000); }();
         return scena;
     }
     template <class T = QQuickItem>
@@ -216,7 +219,7 @@ TEST_F(Viste, RiempimentoDellaBarra) {
     barra->setProperty("valore", 0.0005);
     EXPECT_DOUBLE_EQ(fill->opacity(), 0);
     barra->setProperty("valore", 0.01);
-    EXPECT_DOUBLE_EQ(fill->opacity(), 1);
+    QTRY_COMPARE(fill->opacity(), 1.0);
     QTRY_COMPARE(fill->width(), 14.0);
     barra->setProperty("valore", 1.5);
     QTRY_COMPARE(fill->width(), 300.0);
