@@ -28,7 +28,7 @@ double larghezzaRiempimento(double valore, double larghezza, double altezza);
 /// Whether the fill shows at all (a value above 0.001).
 bool riempimentoVisibile(double valore);
 
-/// An avatar's initials: the first letters of the first two space-separated pieces that
+/// An avatar's initials: the first letters of the first two space-separated words that
 /// begin with a letter, in upper case; "?" when there are none.
 QString iniziali(const QString& nome);
 /// The hue of an avatar's base colour in degrees, hashed over the name's code points.

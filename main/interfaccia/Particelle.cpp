@@ -15,7 +15,7 @@ std::vector<Coriandolo> coriandoli(double t, int quanti, QSizeF tela) {
     for (int i = 0; i < quanti; ++i) {
         const double r1 = g.u(), r2 = g.u(), r3 = g.u(), r4 = g.u();
         const double tau = t - 0.35 * r4;
-        // A piece not in flight makes no further draws: the next piece takes them.
+        // A bit not in flight makes no further draws: the next bit takes them.
         if (!(tau > 0 && tau < 4.5)) continue;
         const double x0 = (0.5 + 0.25 * (r1 - 0.5)) * W, y0 = 0.55 * H;
         const double vx = 0.9 * W * (r2 - 0.5), vy = -(0.9 + 0.7 * r3) * H;

@@ -9,7 +9,7 @@
 
 namespace Particelle {
 
-/// One confetti piece as drawn: centre, spin angle (radians, clockwise), horizontal
+/// One confetti bit as drawn: centre, spin angle (radians, clockwise), horizontal
 /// squash cos(1.7 θ), opacity, size and palette index (0 to 5).
 struct Coriandolo {
     QPointF centro;
@@ -19,9 +19,9 @@ struct Coriandolo {
     double larghezza, altezza;
     int colore;
 };
-/// Seconds after the start when the last piece has expired.
+/// Seconds after the start when the last bit has expired.
 inline constexpr double fineCoriandoli = 4.85;
-/// The pieces drawn `t` seconds after the start, in drawing order, on a canvas of `tela`.
+/// The bits drawn `t` seconds after the start, in drawing order, on a canvas of `tela`.
 std::vector<Coriandolo> coriandoli(double t, int quanti, QSizeF tela);
 /// The six colours of the confetti, in palette order.
 QColor coloreCoriandolo(int indice);

@@ -34,19 +34,19 @@ TEST(Coriandoli, LoStessoIstanteLaStessaFigura) {
 }
 
 TEST(Coriandoli, InVoloTuttiFraLaPartenzaELaFine) {
-    // Between 0.35 s and 4.5 s every piece has set off and none has expired.
+    // Between 0.35 s and 4.5 s every bit has set off and none has expired.
     for (double t : {0.351, 1.0, 3.0, 4.49}) EXPECT_EQ(Particelle::coriandoli(t, 110, tela).size(), 110u) << t;
     const auto presto = Particelle::coriandoli(0.1, 110, tela);
     EXPECT_GT(presto.size(), 0u);
     EXPECT_LT(presto.size(), 110u);
-    // Palette in order, later pieces over earlier ones.
+    // Palette in order, later bits over earlier ones.
     const auto tutti = Particelle::coriandoli(1.0, 110, tela);
     for (size_t i = 0; i < tutti.size(); ++i) EXPECT_EQ(tutti[i].colore, int(i % 6));
 }
 
 TEST(Coriandoli, OpachiPoiSvanisconoEScadono) {
     for (const auto& c : Particelle::coriandoli(3.7, 110, tela)) EXPECT_DOUBLE_EQ(c.opacita, 1.0);
-    // At 4.45 s every piece is between 4.1 and 4.45 s old: fading linearly towards 4.5.
+    // At 4.45 s every bit is between 4.1 and 4.45 s old: fading linearly towards 4.5.
     for (const auto& c : Particelle::coriandoli(4.45, 110, tela)) {
         EXPECT_GT(c.opacita, (4.5 - 4.45) / 0.8 - 1e-9);
         EXPECT_LE(c.opacita, (4.5 - 4.1) / 0.8 + 1e-9);
