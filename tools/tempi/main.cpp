@@ -22,8 +22,27 @@ namespace {
 
 struct Esito {
     double primo = -1;   // seconds to the first frame, as the game reports it
+    double cpu = -1;     // processor seconds spent by then, all threads together
     double piccoMb = 0;  // peak resident memory
 };
+
+// Processor seconds used so far by a running process (user and system, all threads).
+double processore(pid_t pid) {
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "/proc/%d/stat", int(pid));
+    FILE* f = std::fopen(nome, "r");
+    if (!f) return -1;
+    char riga[2048];
+    const size_t n = std::fread(riga, 1, sizeof riga - 1, f);
+    std::fclose(f);
+    riga[n] = 0;
+    const char* p = std::strrchr(riga, ')');
+    if (!p) return -1;
+    // After the name come fields 3, 4, …: utime and stime are fields 14 and 15.
+    unsigned long long utime = 0, stime = 0;
+    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2) return -1;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
 
 Esito unaVolta(const char* programma, double dopo) {
     int tubo[2];
@@ -61,6 +80,7 @@ Esito unaVolta(const char* programma, double dopo) {
             const auto pos = testo.find("PRIMO FOTOGRAMMA ");
             if (pos != std::string::npos && testo.find('\n', pos) != std::string::npos) {
                 e.primo = std::atof(testo.c_str() + pos + 17);
+                e.cpu = processore(pid);
                 scadenza = Orologio::now() + std::chrono::milliseconds(long(dopo * 1000));
             }
         }
@@ -88,18 +108,20 @@ int main(int argc, char** argv) {
     const int volte = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const double dopo = argc > 2 ? std::max(0.0, std::atof(argv[2])) : 5.0;
     const char* programma = argc > 3 ? argv[3] : PROGRAMMA_GIOCO;
-    std::vector<double> tempi, memoria;
+    std::vector<double> tempi, cpu, memoria;
     for (int i = 0; i < volte; ++i) {
         const Esito e = unaVolta(programma, dopo);
-        std::printf("avvio %d: primo fotogramma %s s, memoria di picco %.0f MB\n", i + 1,
-                    e.primo < 0 ? "—" : std::to_string(e.primo).c_str(), e.piccoMb);
+        std::printf("avvio %d: primo fotogramma %.3f s (%.2f s di processore), memoria di picco %.0f MB\n", i + 1,
+                    e.primo, e.cpu, e.piccoMb);
         std::fflush(stdout);
         if (e.primo < 0) return 1;
         tempi.push_back(e.primo);
+        cpu.push_back(e.cpu);
         memoria.push_back(e.piccoMb);
     }
-    std::printf("primo fotogramma: minimo %.3f s, mediana %.3f s; memoria di picco: mediana %.0f MB, massimo %.0f MB\n",
-                *std::min_element(tempi.begin(), tempi.end()), mediana(tempi), mediana(memoria),
+    std::printf("primo fotogramma: minimo %.3f s, mediana %.3f s (processore: mediana %.2f s); "
+                "memoria di picco: mediana %.0f MB, massimo %.0f MB\n",
+                *std::min_element(tempi.begin(), tempi.end()), mediana(tempi), mediana(cpu), mediana(memoria),
                 *std::max_element(memoria.begin(), memoria.end()));
     return 0;
 }
