@@ -113,8 +113,11 @@ QImage palla(int numero, int larghezza) {
     });
 }
 
-QImage panno(Terna c) {
-    return immagine(1024, 1024, [c](QPainter& p) {
+QImage panno(Terna c, double scala) {
+    const double k = std::clamp(scala, 1.0 / 16, 1.0);
+    const int lato = int(std::lround(1024 * k));
+    return immagine(lato, lato, [c, k](QPainter& p) {
+        p.scale(k, k);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.fillRect(QRectF(0, 0, 1024, 1024), colore(c[0], c[1], c[2]));
         SistemaCasuale casuale(3);

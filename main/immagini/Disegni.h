@@ -39,8 +39,8 @@ QPainterPath scintilla(QPointF centro, double raggio, double vita);
 /// told; at least 64 wide), mapped around the equator from left to right; the numbers
 /// sit at a quarter and three quarters of the width.
 QImage palla(int numero, int larghezza = 2048);
-/// The 1024 × 1024 seamless cloth tile.
-QImage panno(Terna colore);
+/// The 1024 × 1024 seamless cloth tile, the size times `scala` (1/16 to 1).
+QImage panno(Terna colore, double scala = 1);
 /// The 512 × 512 leather of the pockets.
 QImage cuoio(Terna colore);
 /// The 256 × 256 carpet tile.

@@ -1,6 +1,7 @@
 #include "Materiale.h"
 
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 #include "Disegni.h"
@@ -44,7 +45,15 @@ QVector3D AmbienteLeggero::irradianza(const QImage& ambiente, bool versoIlBasso)
     const QImage img = ambiente.convertToFormat(QImage::Format_RGBA8888);
     const int w = img.width(), h = img.height();
     if (w < 1 || h < 2) return {};
-    auto lineare = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    // The linear value of each of the 256 levels, worked out once.
+    static const auto lineare = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            t[size_t(i)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
     double somma[3] = {0, 0, 0}, pesi = 0;
     for (int j = 0; j < h / 2; ++j) {
         const double theta = M_PI * (j + 0.5) / h;
@@ -52,7 +61,7 @@ QVector3D AmbienteLeggero::irradianza(const QImage& ambiente, bool versoIlBasso)
         const uchar* riga = img.constScanLine(versoIlBasso ? h - 1 - j : j);
         double r[3] = {0, 0, 0};
         for (int i = 0; i < w; ++i)
-            for (int k = 0; k < 3; ++k) r[k] += lineare(riga[4 * i + k] / 255.0);
+            for (int k = 0; k < 3; ++k) r[k] += lineare[riga[4 * i + k]];
         for (int k = 0; k < 3; ++k) somma[k] += peso * r[k] / w;
         pesi += peso;
     }

@@ -119,9 +119,7 @@ void ScenaTavolo::costruisciTavolo(const Tema& tema) {
     const auto& buche = Tavolo::buche();
 
     // Cloth.
-    const double k = taratura("PV_PANNO", 0.95);
-    const QImage panno = Disegni::panno(vivace(tema.panno, k));
-    TextureDisegnata* texPanno = o.texture(panno);
+    auto* texPanno = new TextureDisegnata(pixelPanno(colorePanno(tema), scalaDisegni()).get(), o.proprietario);
     Materiale* stoffa = o.materiale(Qt::white, 0.93, 0);
     stoffa->mappa = texPanno;
     o.foto(stoffa, QStringLiteral("velour_velvet"), nullptr, "_nor_gl", "_Rough", 0.35f);
@@ -395,6 +393,28 @@ std::shared_future<PixelStecca> pixelStecca(const std::vector<uint32_t>& c, doub
 
 }  // namespace
 
+std::shared_future<PixelTexture> ScenaTavolo::pixelPanno(Terna colore, double scala) {
+    static std::mutex guardia;
+    using Chiave = std::pair<Terna, double>;
+    static std::vector<std::pair<Chiave, std::shared_future<PixelTexture>>> recenti;
+    const Chiave k{colore, scala};
+    std::lock_guard<std::mutex> chiave(guardia);
+    for (auto it = recenti.begin(); it != recenti.end(); ++it)
+        if (it->first == k) {
+            auto f = it->second;
+            std::rotate(recenti.begin(), it, it + 1);
+            return f;
+        }
+    std::shared_future<PixelTexture> f =
+        std::async(std::launch::async, [colore, scala] { return TextureDisegnata::preparata(Disegni::panno(colore, scala)); })
+            .share();
+    recenti.insert(recenti.begin(), {k, f});
+    if (recenti.size() > 4) recenti.pop_back();
+    return f;
+}
+
+Terna ScenaTavolo::colorePanno(const Tema& tema) { return vivace(tema.panno, taratura("PV_PANNO", 0.95)); }
+
 void Stecche::preparaNodo(const std::vector<uint32_t>& colori, double scala) {
     pixelStecca(Stecche::completa(colori, 3), scala);
 }
@@ -442,6 +462,6 @@ void ScenaTavolo::coloraStecca(const std::vector<uint32_t>& colori) {
     m_coloriStecca = colori;
     if (m_modelloStecca) m_modelloStecca->deleteLater();
     m_modelloStecca = new QObject(this);
-    m_pezziStecca = Stecche::nodo(colori, m_modelloStecca, scalaStecca());
+    m_pezziStecca = Stecche::nodo(colori, m_modelloStecca, scalaDisegni());
     emit steccaChanged();
 }

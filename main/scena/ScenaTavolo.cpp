@@ -228,7 +228,8 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_stecca = new Nodo3D(this);
     m_spot = new Nodo3D(this);
     // The cue's pictures are the slowest part of the scene: they are drawn meanwhile.
-    Stecche::preparaNodo({}, scalaStecca());
+    Stecche::preparaNodo({}, scalaDisegni());
+    pixelPanno(colorePanno(m_tema), scalaDisegni());
 
     // Seen from the match camera a ball is some twenty pixels across: a software
     // rasteriser, which pays for every triangle, gets a third of the segments.

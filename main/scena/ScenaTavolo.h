@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,6 +145,11 @@ public:
     static bool inCache(const QString& nome);
     /// The colour with its saturation raised (×1.22 about the mean) and scaled by k.
     static Terna vivace(Terna c, double k);
+    /// The colour of a theme's cloth picture.
+    static Terna colorePanno(const Tema& tema);
+    /// The pixels of the cloth picture of that colour at `scala` times its full size,
+    /// drawn on a worker thread once for the last few colours asked for.
+    static std::shared_future<PixelTexture> pixelPanno(Terna colore, double scala);
     /// The carpet colour that goes with a cloth colour.
     static Terna coloreTappeto(Terna panno);
     /// The multiply tint of the wood pictures for a wood colour.
@@ -159,9 +165,10 @@ public:
     /// Whether OpenGL is a software rasteriser here (Mesa llvmpipe or softpipe), asked
     /// once; the view then spares the costly antialiasing.
     static bool graficaSoftware();
-    /// The size of the match cue's pictures: on a software rasteriser, which shows the
-    /// cue a few pixels wide, half their full size.
-    static double scalaStecca() { return graficaSoftware() ? 0.5 : 1; }
+    /// The size of the match cue's and cloth's pictures: on a software rasteriser, which
+    /// shows the cue a few pixels wide and a cloth tile some two hundred across, half
+    /// their full size.
+    static double scalaDisegni() { return graficaSoftware() ? 0.5 : 1; }
 
     // ---- theme and camera ---------------------------------------------------------
     const Tema& tema() const { return m_tema; }
