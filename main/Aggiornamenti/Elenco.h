@@ -1,0 +1,53 @@
+#pragma once
+// The update list: fetching the list and its signature, and turning their bytes into one
+// release or one message.
+#include "VTInfoAggiornamento.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+namespace messaggi {
+inline const QString indirizzoNonValido = QStringLiteral("Indirizzo non valido.");
+inline const QString connessione =
+    QStringLiteral("Impossibile controllare gli aggiornamenti: controlla la connessione a Internet.");
+inline const QString nonPubblicati = QStringLiteral("Non ci sono aggiornamenti pubblicati o il server non risponde.");
+inline const QString firmaElenco = QStringLiteral("L'elenco degli aggiornamenti non ha una firma valida: ignorato.");
+inline const QString nonLeggibile = QStringLiteral("Elenco degli aggiornamenti non leggibile.");
+inline const QString nonSicuro = QStringLiteral("Indirizzo di scaricamento non sicuro: ignorato.");
+QString richiedeGlibc(const QString& minimo);
+}  // namespace messaggi
+
+using EsitoElenco = std::variant<VTInfoAggiornamento, QString>;
+
+struct RegoleElenco {
+    QString prodotto;
+    QString versioneGlibc;  // of the running system, "2.36"
+    bool elencoDaFile = false;  // a release may name a file only when the list itself is a file
+    QByteArray dominio;
+    QList<QByteArray> chiavi;
+};
+
+/// Verifies the signature, then reads the list's bytes into a release; the message otherwise.
+EsitoElenco analizzaElenco(const QByteArray& elenco, const QByteArray& firma, const RegoleElenco& regole);
+
+/// One small fetch with a byte cap: the body, whether the transfer failed or overflowed, and
+/// the status (200 for a file).
+struct Risposta {
+    bool fallita = false;
+    bool troppoGrande = false;
+    int stato = 0;
+    QByteArray corpo;
+};
+void prendi(QNetworkAccessManager* rete, const QUrl& url, qint64 tetto, int attesaMs,
+            std::function<void(Risposta)> fatto);
+
+/// Fetches the list at `indirizzo`, then its signature at `indirizzo` + ".sig", and answers.
+void leggiElenco(QNetworkAccessManager* rete, const QString& indirizzo, qint64 tetto, int attesaMs,
+                 RegoleElenco regole, std::function<void(EsitoElenco)> fatto);

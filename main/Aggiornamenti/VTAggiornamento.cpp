@@ -1,0 +1,139 @@
+#include "VTAggiornamento.h"
+
+#include "Elenco.h"
+#include "VTScaricatore.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <unistd.h>
+
+bool VTAggiornamento::Stato::operator==(const Stato& o) const {
+    if (caso != o.caso) return false;
+    switch (caso) {
+    case Caso::disponibile: return info == o.info;
+    case Caso::scarica: return frazione == o.frazione;
+    case Caso::manuale: return file == o.file;
+    case Caso::errore: return messaggio == o.messaggio;
+    default: return true;
+    }
+}
+
+VTAggiornamento::VTAggiornamento(Ambiente ambiente, QObject* parent)
+    : QObject(parent), ambiente_(std::move(ambiente)) {
+    if (ambiente_.preferenze) {
+        const QVariant v = ambiente_.preferenze->value(QStringLiteral("vt.agg.controllo"));
+        if (v.metaType() == QMetaType::fromType<QDateTime>()) ultimoControllo_ = v.toDateTime();
+    }
+}
+
+VTAggiornamento::~VTAggiornamento() { rilasciaBlocco(); }
+
+VTAggiornamento& VTAggiornamento::shared() {
+    static VTAggiornamento* unico = new VTAggiornamento(Ambiente::predefinito());
+    return *unico;
+}
+
+bool VTAggiornamento::attivo() const {
+    if (!fatti().prodotto) return false;
+    for (const char* v : {"APP_SANDBOX_CONTAINER_ID", "FLATPAK_ID", "SNAP"})
+        if (ambiente_.variabile(v)) return false;
+    return true;
+}
+
+bool VTAggiornamento::occupato() const {
+    using C = Stato::Caso;
+    const C c = stato_.caso;
+    return c == C::scarica || c == C::controllo || c == C::verifica || c == C::installa || c == C::riavvio;
+}
+
+std::optional<VTInfoAggiornamento> VTAggiornamento::nuova() const {
+    if (stato_.caso == Stato::Caso::disponibile) return stato_.info;
+    if (inInstallazione_) return infoInCorso_;
+    return std::nullopt;
+}
+
+QString VTAggiornamento::indirizzo() const {
+    if (auto v = ambiente_.variabile("VT_AGGIORNAMENTI_MANIFEST")) return QString::fromUtf8(*v);
+    return ambiente_.base + u'/' + fatti().prodotto.value_or(QString()) + QStringLiteral("/linux.json");
+}
+
+int VTAggiornamento::durata(int ms) const { return static_cast<int>(ms * ambiente_.scalaTempi); }
+
+void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
+    if (!attivo() || occupato()) {
+        if (fatto) fatto();
+        return;
+    }
+    if (!silenzioso) impostaStato(Stato::di(Stato::Caso::controllo));
+    RegoleElenco regole;
+    regole.prodotto = fatti().prodotto.value_or(QString());
+    regole.versioneGlibc = ambiente_.versioneGlibc;
+    regole.dominio = ambiente_.dominio;
+    regole.chiavi = {ambiente_.chiavePubblica};
+    QPointer<VTAggiornamento> io(this);
+    leggiElenco(&rete_, indirizzo(), ambiente_.tettoElenco, 15000, regole, [io, silenzioso, fatto](EsitoElenco esito) {
+        if (!io) return;
+        io->ultimoControllo_ = io->ambiente_.adesso();
+        emit io->ultimoControlloChanged();
+        if (io->ambiente_.preferenze) io->ambiente_.preferenze->setValue(QStringLiteral("vt.agg.controllo"), io->ultimoControllo_);
+        if (const QString* m = std::get_if<QString>(&esito)) {
+            if (!silenzioso) io->impostaStato(Stato::errore(*m));
+        } else {
+            const auto& info = std::get<VTInfoAggiornamento>(esito);
+            if (io->fatti().build < info.build) {
+                io->impostaStato(Stato::disponibile(info));
+                if (io->ambiente_.variabile("VT_AGGIORNA_AUTO") == QByteArray("1")) io->installa();
+            } else {
+                io->impostaStato(Stato::di(Stato::Caso::aggiornato));
+            }
+        }
+        if (fatto) fatto();
+    });
+}
+
+void VTAggiornamento::chiudiErrore() {
+    impostaInInstallazione(false);
+    impostaStato(infoInCorso_ ? Stato::disponibile(*infoInCorso_) : Stato::di(Stato::Caso::inattivo));
+}
+
+void VTAggiornamento::riprova() {
+    if (!infoInCorso_) return;
+    impostaStato(Stato::disponibile(*infoInCorso_));
+    installa();
+}
+
+void VTAggiornamento::impostaStato(Stato s) {
+    if (stato_ == s) return;
+    stato_ = std::move(s);
+    emit statoChanged();
+}
+
+void VTAggiornamento::impostaByteScaricati(qint64 v) {
+    if (byteScaricati_ == v) return;
+    byteScaricati_ = v;
+    emit byteScaricatiChanged();
+}
+
+void VTAggiornamento::impostaByteTotali(qint64 v) {
+    if (byteTotali_ == v) return;
+    byteTotali_ = v;
+    emit byteTotaliChanged();
+}
+
+void VTAggiornamento::impostaInInstallazione(bool v) {
+    if (inInstallazione_ == v) return;
+    inInstallazione_ = v;
+    emit inInstallazioneChanged();
+}
+
+void VTAggiornamento::impostaFaseErrore(int v) {
+    if (faseErrore_ == v) return;
+    faseErrore_ = v;
+    emit faseErroreChanged();
+}
+
+void VTAggiornamento::rilasciaBlocco() {
+    if (blocco_ >= 0) ::close(blocco_);  // closing drops the flock
+    blocco_ = -1;
+}

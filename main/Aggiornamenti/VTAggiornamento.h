@@ -1,0 +1,115 @@
+#pragma once
+// The self-updater: one long-lived observable object holding what the update views watch,
+// running the checks of the signed update list and the install job.
+#include "Ambiente.h"
+#include "VTInfoAggiornamento.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class VTScaricatore;
+class QFile;
+
+class VTAggiornamento : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 byteScaricati READ byteScaricati NOTIFY byteScaricatiChanged)
+    Q_PROPERTY(qint64 byteTotali READ byteTotali NOTIFY byteTotaliChanged)
+    Q_PROPERTY(bool inInstallazione READ inInstallazione NOTIFY inInstallazioneChanged)
+    Q_PROPERTY(int faseErrore READ faseErrore NOTIFY faseErroreChanged)
+    Q_PROPERTY(QDateTime ultimoControllo READ ultimoControllo NOTIFY ultimoControlloChanged)
+
+public:
+    struct Stato {
+        enum class Caso { inattivo, disponibile, scarica, manuale, errore, controllo, aggiornato, verifica, installa, riavvio };
+        Caso caso = Caso::inattivo;
+        VTInfoAggiornamento info;  // disponibile
+        double frazione = 0;       // scarica
+        QUrl file;                 // manuale
+        QString messaggio;         // errore
+
+        static Stato di(Caso c) { Stato s; s.caso = c; return s; }
+        static Stato disponibile(VTInfoAggiornamento i) { Stato s = di(Caso::disponibile); s.info = std::move(i); return s; }
+        static Stato scarica(double f) { Stato s = di(Caso::scarica); s.frazione = f; return s; }
+        static Stato manuale(QUrl u) { Stato s = di(Caso::manuale); s.file = std::move(u); return s; }
+        static Stato errore(QString m) { Stato s = di(Caso::errore); s.messaggio = std::move(m); return s; }
+        bool operator==(const Stato& o) const;
+    };
+
+    explicit VTAggiornamento(Ambiente ambiente, QObject* parent = nullptr);
+    ~VTAggiornamento() override;
+
+    /// The process's updater over the real system, made on first use.
+    static VTAggiornamento& shared();
+
+    const Stato& stato() const { return stato_; }
+    qint64 byteScaricati() const { return byteScaricati_; }
+    qint64 byteTotali() const { return byteTotali_; }
+    bool inInstallazione() const { return inInstallazione_; }
+    int faseErrore() const { return faseErrore_; }
+    QDateTime ultimoControllo() const { return ultimoControllo_; }
+    const std::optional<VTInfoAggiornamento>& infoInCorso() const { return infoInCorso_; }
+
+    FattiBuild fatti() const { return FattiBuild::leggi(ambiente_.radice); }
+    bool attivo() const;
+    bool occupato() const;
+    /// The release in hand: the offered one, else the one being installed.
+    std::optional<VTInfoAggiornamento> nuova() const;
+    /// The update list's address.
+    QString indirizzo() const;
+
+    /// Reads the list and sets the state; `fatto` runs when the check is over (or at once
+    /// when it does not run).
+    void controlla(bool silenzioso, std::function<void()> fatto = {});
+    Q_INVOKABLE void installa();
+    Q_INVOKABLE void chiudiErrore();
+    Q_INVOKABLE void riprova();
+
+signals:
+    void statoChanged();
+    void byteScaricatiChanged();
+    void byteTotaliChanged();
+    void inInstallazioneChanged();
+    void faseErroreChanged();
+    void ultimoControlloChanged();
+
+private:
+    friend struct AccessoProva;
+
+    void impostaStato(Stato s);
+    void impostaByteScaricati(qint64 v);
+    void impostaByteTotali(qint64 v);
+    void impostaInInstallazione(bool v);
+    void impostaFaseErrore(int v);
+    int durata(int ms) const;
+
+    // The install job, step by step (VTAggiornamentoInstalla.cpp).
+    void esegui(VTInfoAggiornamento info);
+    void dopoScaricamento(VTInfoAggiornamento info, QString errore, QByteArray digest, int codice, qint64 byte);
+    void verificaPacchetto(VTInfoAggiornamento info, QByteArray digest);
+    void fallisci(const QString& messaggio);
+    void progresso(qint64 ricevuti, qint64 annunciati, qint64 dimensione);
+    void rilasciaBlocco();
+
+    Ambiente ambiente_;
+    QNetworkAccessManager rete_;
+    Stato stato_;
+    qint64 byteScaricati_ = 0;
+    qint64 byteTotali_ = 0;
+    bool inInstallazione_ = false;
+    int faseErrore_ = 0;
+    QDateTime ultimoControllo_;
+    std::optional<VTInfoAggiornamento> infoInCorso_;
+
+    int blocco_ = -1;  // descriptor of the working folder's lock while a job holds it
+    std::unique_ptr<QFile> pacchetto_;
+    QPointer<VTScaricatore> scaricatore_;
+    QString cartellaLavoro_, filePacchetto_;
+};

@@ -1,0 +1,218 @@
+// The install job: download, verification of the package and of the build in it, staging
+// beside the install, the relaunch script, or the Downloads folder when the install cannot
+// be replaced in place.
+#include "VTAggiornamento.h"
+
+#include "Estrazione.h"
+#include "Manifesto.h"
+#include "Script.h"
+#include "VTScaricatore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace messaggi {
+inline const QString nonSulServer = QStringLiteral("Il file dell'aggiornamento non è disponibile sul server.");
+inline const QString improntaDiversa = QStringLiteral(
+    "Il file scaricato non corrisponde a quello pubblicato (impronta diversa): non è stato installato.");
+inline const QString nonApribile = QStringLiteral("Impossibile aprire il file dell'aggiornamento.");
+inline const QString nessunaApp = QStringLiteral("Nel file scaricato non c'è nessuna app.");
+inline const QString nonPreparabile = QStringLiteral("Impossibile preparare la nuova versione.");
+}  // namespace messaggi
+
+namespace {
+fs::path percorso(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
+
+QString erroreSistema(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+void rimuovi(const QString& p) {
+    std::error_code ec;
+    fs::remove_all(percorso(p), ec);
+}
+
+// The first folder of `disco`, by name, that holds an info.json.
+std::optional<QString> trovaApp(const QString& disco) {
+    const QStringList nomi = QDir(disco).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : nomi) {
+        const QString app = disco + u'/' + n;
+        if (QFileInfo(app).isSymLink()) continue;
+        if (QFileInfo(app + QStringLiteral("/info.json")).isFile()) return app;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void VTAggiornamento::installa() {
+    if (stato_.caso != Stato::Caso::disponibile) return;
+    const VTInfoAggiornamento info = stato_.info;
+    infoInCorso_ = info;
+    impostaInInstallazione(true);
+    impostaByteScaricati(0);
+    impostaByteTotali(info.dimensione);
+    impostaStato(Stato::scarica(0));
+    QTimer::singleShot(0, this, [this, info] { esegui(info); });
+}
+
+void VTAggiornamento::fallisci(const QString& messaggio) {
+    rilasciaBlocco();
+    if (pacchetto_) pacchetto_->close();
+    using C = Stato::Caso;
+    if (stato_.caso == C::scarica) impostaFaseErrore(0);
+    else if (stato_.caso == C::verifica) impostaFaseErrore(1);
+    else if (stato_.caso == C::installa) impostaFaseErrore(2);
+    impostaStato(Stato::errore(messaggio));
+}
+
+void VTAggiornamento::progresso(qint64 ricevuti, qint64 annunciati, qint64 dimensione) {
+    // A report that arrives once the download is over must not take the state back.
+    if (stato_.caso != Stato::Caso::scarica) return;
+    impostaByteScaricati(ricevuti);
+    const qint64 totale = dimensione > 0 ? dimensione : (annunciati >= 2 ? annunciati : 1);
+    if (byteTotali_ == 0) impostaByteTotali(totale);
+    impostaStato(Stato::scarica(std::min(1.0, static_cast<double>(ricevuti) / static_cast<double>(totale))));
+}
+
+void VTAggiornamento::esegui(VTInfoAggiornamento info) {
+    // The lock keeps the clean-up of a start and a relaunch script away from the folder.
+    if (!QDir().mkpath(ambiente_.cartella)) return fallisci(erroreSistema(errno));
+    rilasciaBlocco();
+    blocco_ = ::open(QFile::encodeName(ambiente_.cartella + QStringLiteral("/.blocco")).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (blocco_ < 0 || flock(blocco_, LOCK_EX | LOCK_NB) != 0) return fallisci(erroreSistema(errno));
+
+    cartellaLavoro_ = ambiente_.cartella + QStringLiteral("/lavoro-") + QString::number(info.build);
+    rimuovi(cartellaLavoro_);
+    std::error_code ec;
+    fs::create_directories(percorso(cartellaLavoro_), ec);
+    if (!ec) fs::permissions(percorso(cartellaLavoro_), fs::perms::owner_all, ec);
+    if (ec) return fallisci(QString::fromLocal8Bit(ec.message()));
+
+    filePacchetto_ = cartellaLavoro_ + u'/' + fatti().nomeApp + u'-' + sanificaVersione(info.versione) +
+                     QStringLiteral(".tar.gz");
+    pacchetto_ = std::make_unique<QFile>(filePacchetto_);
+    if (!pacchetto_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fallisci(pacchetto_->errorString());
+
+    const qint64 tetto = info.dimensione > 0 ? info.dimensione : ambiente_.tettoPacchetto;
+    const qint64 dimensione = info.dimensione;
+    QPointer<VTAggiornamento> io(this);
+    scaricatore_ = new VTScaricatore(pacchetto_.get(), tetto, [io, dimensione](qint64 r, qint64 a) {
+        if (io) io->progresso(r, a, dimensione);
+    }, this);
+    scaricatore_->scarica(&rete_, info.url, 60000, [io, info](EsitoScaricamento e) {
+        if (io) io->dopoScaricamento(info, e.errore, e.digest, e.codice, e.byte);
+    });
+}
+
+void VTAggiornamento::dopoScaricamento(VTInfoAggiornamento info, QString errore, QByteArray digest, int codice,
+                                       qint64 byte) {
+    if (scaricatore_) scaricatore_->deleteLater();
+    if (!errore.isEmpty()) return fallisci(errore);
+    if (!info.url.isLocalFile() && codice != 200) return fallisci(messaggi::nonSulServer);
+    if (!pacchetto_->flush()) return fallisci(pacchetto_->errorString());
+    pacchetto_->close();
+    impostaByteScaricati(byte);
+    impostaStato(Stato::scarica(1));
+    QTimer::singleShot(durata(450), this, [this, info, digest] { verificaPacchetto(info, digest); });
+}
+
+void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray digest) {
+    impostaStato(Stato::di(Stato::Caso::verifica));
+    if (digest != info.sha256.toLatin1()) {
+        rimuovi(cartellaLavoro_);
+        return fallisci(messaggi::improntaDiversa);
+    }
+    const QString disco = cartellaLavoro_ + QStringLiteral("/disco");
+    if (!QDir().mkpath(disco)) return fallisci(erroreSistema(errno));
+    if (!estraiPacchetto(filePacchetto_, disco, ambiente_.tettoVoci, ambiente_.tettoEstratto)) {
+        rimuovi(disco);
+        return fallisci(messaggi::nonApribile);
+    }
+    const auto app = trovaApp(disco);
+    if (!app) {
+        rimuovi(disco);
+        return fallisci(messaggi::nessunaApp);
+    }
+    const FattiBuild attuale = fatti();
+    if (auto m = controllaApp(*app, attuale, ambiente_.dominioBuild, ambiente_.chiaviFirma)) {
+        rimuovi(disco);
+        return fallisci(*m);
+    }
+
+    if (!ambiente_.sostituibile(ambiente_.radice)) {
+        // Cannot replace itself: the package goes to the Downloads folder for the player.
+        rimuovi(disco);
+        const QString copia = ambiente_.scaricamenti + u'/' + QFileInfo(filePacchetto_).fileName();
+        if (ambiente_.scaricamenti.isEmpty()) return fallisci(erroreSistema(ENOENT));
+        if (QFileInfo(copia).isFile() || QFileInfo(copia).isSymLink()) QFile::remove(copia);
+        QFile origine(filePacchetto_);
+        if (!origine.copy(copia)) return fallisci(origine.errorString());
+        rimuovi(cartellaLavoro_);
+        rilasciaBlocco();
+        impostaInInstallazione(false);
+        const QUrl url = QUrl::fromLocalFile(copia);
+        impostaStato(Stato::manuale(url));
+        ambiente_.apri(url);
+        return;
+    }
+
+    impostaStato(Stato::di(Stato::Caso::installa));
+    const QString staging = ambiente_.radice + QStringLiteral(".aggiornamento");
+    rimuovi(staging);
+    std::error_code ec;
+    fs::copy(percorso(*app), percorso(staging), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) {
+        rimuovi(staging);
+        return fallisci(messaggi::nonPreparabile);
+    }
+    if (auto m = controllaApp(staging, attuale, ambiente_.dominioBuild, ambiente_.chiaviFirma)) return fallisci(*m);
+    rimuovi(disco);
+    rimuovi(cartellaLavoro_);
+
+    const QString prec = ambiente_.cartella + QStringLiteral("/Versione precedente");
+    rimuovi(prec);
+    if (!QDir().mkpath(prec)) return fallisci(erroreSistema(errno));
+    const QString script = ambiente_.cartella + QStringLiteral("/installa.sh");
+    QSaveFile testo(script);
+    if (!testo.open(QIODevice::WriteOnly) || testo.write(testoScript()) < 0 || !testo.commit())
+        return fallisci(testo.errorString());
+    if (::chmod(QFile::encodeName(script).constData(), 0700) != 0) return fallisci(erroreSistema(errno));
+    // The helper comes from the running, trusted install, never from the download.
+    const QString aiutante = ambiente_.cartella + QStringLiteral("/scambia");
+    QFile::remove(aiutante);
+    QFile origineAiutante(ambiente_.radice + QStringLiteral("/libexec/scambia"));
+    if (!origineAiutante.copy(aiutante)) return fallisci(origineAiutante.errorString());
+    if (::chmod(QFile::encodeName(aiutante).constData(), 0700) != 0) return fallisci(erroreSistema(errno));
+
+    if (auto e = ambiente_.avviaStaccato(QStringLiteral("/usr/bin/nohup"),
+                                         {QStringLiteral("/bin/sh"), script, QString::number(ambiente_.pid), staging,
+                                          ambiente_.radice, prec}))
+        return fallisci(*e);
+
+    if (ambiente_.preferenze) {
+        ambiente_.preferenze->setValue(QStringLiteral("vt.agg.benvenuto"),
+                                       QVariantMap{{QStringLiteral("versione"), info.versione},
+                                                   {QStringLiteral("build"), static_cast<qlonglong>(info.build)},
+                                                   {QStringLiteral("note"), info.note}});
+        ambiente_.preferenze->sync();
+    }
+    rilasciaBlocco();
+    QTimer::singleShot(durata(700), this, [this] {
+        impostaStato(Stato::di(Stato::Caso::riavvio));
+        QTimer::singleShot(durata(2400), this, [this] { ambiente_.esci(); });
+    });
+}

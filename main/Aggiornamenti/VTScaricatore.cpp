@@ -1,0 +1,74 @@
+#include "VTScaricatore.h"
+
+#include <QFileDevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+VTScaricatore::VTScaricatore(QFileDevice* file, qint64 tetto, Progresso progresso, QObject* parent)
+    : QObject(parent), file_(file), tetto_(tetto), progresso_(std::move(progresso)) {}
+
+bool VTScaricatore::ricevi(const QByteArray& blocco) {
+    if (ricevuti_ + blocco.size() > tetto_) {
+        erroreBlocco_ = messaggi::scaricamentoInterrotto;
+        return false;
+    }
+    if (file_->write(blocco) != blocco.size()) {
+        // A full disk is the player's to fix, not the network's.
+        erroreBlocco_ = file_->error() == QFileDevice::ResourceError ? messaggi::discoPieno
+                                                                      : messaggi::scaricamentoInterrotto;
+        return false;
+    }
+    hasher_.aggiungi(blocco);
+    ricevuti_ += blocco.size();
+    if (ricevuti_ - ultimaNotifica_ > 0xFFFF) {
+        ultimaNotifica_ = ricevuti_;
+        if (progresso_) progresso_(ricevuti_, attesiDalServer_);
+    }
+    return true;
+}
+
+void VTScaricatore::scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs,
+                            std::function<void(EsitoScaricamento)> fatto) {
+    fatto_ = std::move(fatto);
+    QNetworkRequest richiesta(url);
+    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    richiesta.setTransferTimeout(attesaMs);
+    QNetworkReply* r = rete->get(richiesta);
+    risposta_ = r;
+    connect(r, &QNetworkReply::metaDataChanged, this, [this, r] {
+        const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        codice_ = stato.isValid() ? stato.toInt() : 200;
+        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
+        impostaAttesi(lunghezza.isValid() ? lunghezza.toLongLong() : 0);
+    });
+    connect(r, &QNetworkReply::readyRead, this, [this, r] {
+        if (!erroreBlocco_.isEmpty()) return;
+        if (!ricevi(r->readAll())) r->abort();
+    });
+    connect(r, &QNetworkReply::finished, this, [this, r] {
+        if (erroreBlocco_.isEmpty() && r->bytesAvailable() > 0 && !ricevi(r->readAll())) {}
+        concludi();
+    });
+}
+
+void VTScaricatore::concludi() {
+    QNetworkReply* r = risposta_;
+    if (!fatto_ || !r) return;
+    r->deleteLater();
+    EsitoScaricamento e;
+    const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    e.codice = stato.isValid() ? stato.toInt() : 200;
+    if (!erroreBlocco_.isEmpty())
+        e.errore = erroreBlocco_;
+    else if (r->error() != QNetworkReply::NoError && !stato.isValid())
+        e.errore = messaggi::scaricamentoInterrotto;
+    else if (r->error() != QNetworkReply::NoError && stato.toInt() == 200)
+        e.errore = messaggi::scaricamentoInterrotto;  // a 200 answer cut short
+    e.byte = ricevuti_;
+    if (e.errore.isEmpty()) e.digest = hasher_.esadecimale();
+    auto fatto = std::move(fatto_);
+    fatto_ = nullptr;
+    fatto(e);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Downloads one body straight into an open file, hashing every chunk as it is written and
+// reporting progress at most once per 64 KiB.
+#include "Crittografia.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QFileDevice;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace messaggi {
+inline const QString scaricamentoInterrotto =
+    QStringLiteral("Scaricamento interrotto: controlla la connessione a Internet.");
+inline const QString discoPieno = QStringLiteral("Spazio su disco insufficiente per scaricare l'aggiornamento.");
+}  // namespace messaggi
+
+struct EsitoScaricamento {
+    QString errore;      // empty when the transfer completed
+    QByteArray digest;   // 64 lower-case hexadecimal characters
+    int codice = 0;      // HTTP status; 200 when the answer is not an HTTP one
+    qint64 byte = 0;
+};
+
+class VTScaricatore : public QObject {
+    Q_OBJECT
+
+public:
+    using Progresso = std::function<void(qint64 ricevuti, qint64 attesiDalServer)>;
+
+    /// `tetto`: more bytes than this end the transfer with the interrupted-download message.
+    VTScaricatore(QFileDevice* file, qint64 tetto, Progresso progresso, QObject* parent = nullptr);
+
+    /// Starts the transfer; `fatto` is called once, on this object's thread.
+    void scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs, std::function<void(EsitoScaricamento)> fatto);
+
+    /// One chunk of the body: written, hashed, counted, maybe reported. False when the write
+    /// failed or the ceiling was passed; the transfer must then stop.
+    bool ricevi(const QByteArray& blocco);
+
+    void impostaAttesi(qint64 n) { attesiDalServer_ = n >= 1 ? n : 0; }
+    qint64 ricevuti() const { return ricevuti_; }
+
+private:
+    void concludi();
+
+    QFileDevice* file_;
+    HashSha256 hasher_;
+    qint64 ricevuti_ = 0;
+    qint64 attesiDalServer_ = 0;
+    int codice_ = 0;
+    qint64 ultimaNotifica_ = 0;
+    qint64 tetto_;
+    Progresso progresso_;
+    QString erroreBlocco_;
+    QPointer<QNetworkReply> risposta_;
+    std::function<void(EsitoScaricamento)> fatto_;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// Shared fixture: a temporary tree, keys made for the run, fake install folders
+// signed by the publishing code, a signed list, and an environment for the updater.
+#include "Ambiente.h"
+#include "Pubblica.h"
+#include "VTAggiornamento.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+/// Runs the event loop until `condizione` holds or `ms` pass; answers the condition.
+inline bool aspetta(const std::function<bool()>& condizione, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condizione()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+QByteArray leggiFile(const QString& percorso);
+void scriviFile(const QString& percorso, const QByteArray& dati);
+
+/// Reaches the updater's private state for the cases no public path leads to quickly.
+struct AccessoProva {
+    static void imposta(VTAggiornamento& a, VTAggiornamento::Stato s) { a.impostaStato(std::move(s)); }
+    static void progresso(VTAggiornamento& a, qint64 r, qint64 n, qint64 d) { a.progresso(r, n, d); }
+};
+
+struct Banco {
+    QTemporaryDir tmp;
+    CoppiaChiavi chiaviElenco = generaChiavi();
+    CoppiaChiavi chiaviBuild = generaChiavi();
+    QByteArray dominio, dominioBuild;
+
+    QMap<QByteArray, QByteArray> variabili;
+    std::unique_ptr<QSettings> preferenze;
+    QList<QStringList> avviati;   // program then arguments
+    QList<QUrl> aperti;
+    int uscite = 0;
+    bool sostituibile = true;
+    std::optional<QString> erroreAvvio;
+
+    Banco();
+    QString percorso(const QString& rel) const { return tmp.path() + u'/' + rel; }
+
+    /// An install folder: info.json, bin/brontavia (a real x86-64 program), libexec/scambia,
+    /// a library with its link and a resource.
+    void creaInstallazione(const QString& radice, qint64 build, const QString& identificatore = "it.brontavia.gioco");
+    /// Signs a tree's manifest with the test build key (or another secret key).
+    void firma(const QString& radice, const QByteArray& segreta = {});
+    /// Packs `radice` as `<uscita>` with one top-level folder `nome`.
+    void impacchetta(const QString& radice, const QString& nome, const QString& uscita);
+    /// Writes a list and its signature; answers the list's path.
+    QString scriviElenco(const QString& nome, const QByteArray& testo);
+
+    /// The updater's environment with the running install at `radice`.
+    Ambiente ambiente(const QString& radice);
+};

@@ -1,0 +1,237 @@
+// The install job end to end on a temporary tree, and each way it can fail.
+#include "Banco.h"
+#include "Elenco.h"
+#include "Manifesto.h"
+#include "Script.h"
+#include "ServerProva.h"
+#include "VTScaricatore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+using Caso = VTAggiornamento::Stato::Caso;
+using Stato = VTAggiornamento::Stato;
+
+struct BancoInstalla : Banco {
+    QString radice = percorso("opt/Brontavia");
+    QString pacchetto = percorso("rilascio/Brontavia-2.41-linux-x86_64.tar.gz");
+
+    BancoInstalla() {
+        creaInstallazione(radice, 40);
+        const QString nuova = percorso("costruzione/Brontavia");
+        creaInstallazione(nuova, 41);
+        firma(nuova);
+        QDir().mkpath(percorso("rilascio"));
+        impacchetta(nuova, "Brontavia", pacchetto);
+    }
+
+    VTInfoAggiornamento info(const QUrl& url) const {
+        VTInfoAggiornamento i;
+        i.versione = "2.41";
+        i.build = 41;
+        i.url = url;
+        i.sha256 = QString::fromLatin1(sha256Esadecimale(leggiFile(pacchetto)));
+        i.dimensione = QFileInfo(pacchetto).size();
+        i.note = QStringList{"Tavoli nuovi"};
+        return i;
+    }
+
+    // Offers `i` and installs it; answers when the job has settled.
+    void installa(VTAggiornamento& a, const VTInfoAggiornamento& i) {
+        AccessoProva::imposta(a, Stato::disponibile(i));
+        a.installa();
+        ASSERT_TRUE(aspetta([&] {
+            const auto c = a.stato().caso;
+            return c == Caso::errore || c == Caso::manuale || uscite > 0;
+        }));
+    }
+    QString lavoro() const { return percorso("dati/Brontavia/Aggiornamenti/lavoro-41"); }
+};
+}  // namespace
+
+TEST(Installazione, DalListinoSuFileFinoAlRiavvio) {
+    BancoInstalla b;
+    Pubblicazione p;
+    p.prodotto = "brontavia";
+    p.versione = "2.41";
+    p.build = 41;
+    p.url = QUrl::fromLocalFile(b.pacchetto).toString();
+    p.pacchetto = b.pacchetto;
+    p.note = {"Tavoli nuovi", "Stecche nuove"};
+    b.variabili["VT_AGGIORNAMENTI_MANIFEST"] = QUrl::fromLocalFile(b.scriviElenco("linux.json", *testoElenco(p))).toString().toUtf8();
+    b.variabili["VT_AGGIORNA_AUTO"] = "1";
+
+    VTAggiornamento a(b.ambiente(b.radice));
+    std::vector<Stato> visti;
+    QObject::connect(&a, &VTAggiornamento::statoChanged, [&] { visti.push_back(a.stato()); });
+    a.controlla(true);
+    ASSERT_TRUE(aspetta([&] { return b.uscite > 0 || a.stato().caso == Caso::errore; }));
+    ASSERT_EQ(a.stato().caso, Caso::riavvio) << a.stato().messaggio.toStdString();
+
+    std::vector<Caso> casi;
+    for (const auto& s : visti)
+        if (casi.empty() || casi.back() != s.caso) casi.push_back(s.caso);
+    EXPECT_EQ(casi, (std::vector<Caso>{Caso::disponibile, Caso::scarica, Caso::verifica, Caso::installa, Caso::riavvio}));
+    EXPECT_EQ(a.byteScaricati(), QFileInfo(b.pacchetto).size());
+
+    const QString cartella = b.percorso("dati/Brontavia/Aggiornamenti");
+    const QString staging = b.radice + ".aggiornamento";
+    ASSERT_EQ(b.avviati.size(), 1);
+    EXPECT_EQ(b.avviati[0], (QStringList{"/usr/bin/nohup", "/bin/sh", cartella + "/installa.sh", "4242", staging, b.radice,
+                                         cartella + "/Versione precedente"}));
+    EXPECT_EQ(leggiFile(cartella + "/installa.sh"), testoScript());
+    EXPECT_EQ(QFileInfo(cartella + "/installa.sh").permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(leggiFile(cartella + "/scambia"), leggiFile(b.radice + "/libexec/scambia"));
+    EXPECT_TRUE(QDir(cartella + "/Versione precedente").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(b.lavoro()));
+    FattiBuild attuale = FattiBuild::leggi(b.radice);
+    EXPECT_EQ(controllaApp(staging, attuale, b.dominioBuild, {b.chiaviBuild.pubblica}), std::nullopt);
+    EXPECT_EQ(FattiBuild::leggi(staging).build, 41);
+
+    const QVariantMap benvenuto = b.preferenze->value("vt.agg.benvenuto").toMap();
+    EXPECT_EQ(benvenuto.value("versione").toString(), "2.41");
+    EXPECT_EQ(benvenuto.value("build").toLongLong(), 41);
+    EXPECT_EQ(benvenuto.value("note").toStringList(), (QStringList{"Tavoli nuovi", "Stecche nuove"}));
+
+    // The lock is free again for the script.
+    const int fd = ::open(QFile::encodeName(cartella + "/.blocco"), O_RDWR | O_CLOEXEC);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+}
+
+TEST(Installazione, OgniFallimentoConLaSuaFase) {
+    struct CasoFallimento {
+        const char* nome;
+        std::function<VTInfoAggiornamento(BancoInstalla&, ServerProva&)> prepara;
+        QString messaggio;
+        int fase;
+        bool lavoroResta;
+    };
+    const std::vector<CasoFallimento> casi = {
+        {"stato 404", [](auto& b, auto& s) { return b.info(QUrl(s.url("/manca"))); },
+         QStringLiteral("Il file dell'aggiornamento non è disponibile sul server."), 0, true},
+        {"trasferimento fallito", [](auto& b, auto&) { return b.info(QUrl("http://127.0.0.1:1/p.tar.gz")); },
+         messaggi::scaricamentoInterrotto, 0, true},
+        {"oltre la dimensione",
+         [](auto& b, auto& s) {
+             auto i = b.info(QUrl(s.url("/p")));
+             i.dimensione = 100;
+             return i;
+         },
+         messaggi::scaricamentoInterrotto, 0, true},
+        {"impronta diversa",
+         [](auto& b, auto&) {
+             auto i = b.info(QUrl::fromLocalFile(b.pacchetto));
+             i.sha256 = QString(64, u'0');
+             return i;
+         },
+         QStringLiteral("Il file scaricato non corrisponde a quello pubblicato (impronta diversa): non è stato installato."), 1,
+         false},
+        {"non un archivio",
+         [](auto& b, auto&) {
+             scriviFile(b.pacchetto, "non un archivio");
+             return b.info(QUrl::fromLocalFile(b.pacchetto));
+         },
+         QStringLiteral("Impossibile aprire il file dell'aggiornamento."), 1, true},
+        {"nessuna app",
+         [](auto& b, auto&) {
+             const QString vuoto = b.percorso("vuoto/Cosa");
+             scriviFile(vuoto + "/leggimi.txt", "niente");
+             b.impacchetta(vuoto, "Cosa", b.pacchetto);
+             return b.info(QUrl::fromLocalFile(b.pacchetto));
+         },
+         QStringLiteral("Nel file scaricato non c'è nessuna app."), 1, true},
+        {"app respinta",
+         [](auto& b, auto&) {
+             const QString stessa = b.percorso("stessa/Brontavia");
+             b.creaInstallazione(stessa, 40);
+             b.firma(stessa);
+             b.impacchetta(stessa, "Brontavia", b.pacchetto);
+             return b.info(QUrl::fromLocalFile(b.pacchetto));
+         },
+         messaggi::nonPiuRecente, 1, true},
+        {"lo script non parte",
+         [](auto& b, auto&) {
+             b.erroreAvvio = QStringLiteral("Programma non trovato");
+             return b.info(QUrl::fromLocalFile(b.pacchetto));
+         },
+         QStringLiteral("Programma non trovato"), 2, false},
+    };
+    for (const auto& c : casi) {
+        BancoInstalla b;
+        ServerProva server;
+        server.imposta("/p", {200, leggiFile(b.pacchetto)});
+        VTAggiornamento a(b.ambiente(b.radice));
+        const VTInfoAggiornamento i = c.prepara(b, server);
+        b.installa(a, i);
+        EXPECT_EQ(a.stato(), Stato::errore(c.messaggio)) << c.nome << ": " << a.stato().messaggio.toStdString();
+        EXPECT_EQ(a.faseErrore(), c.fase) << c.nome;
+        EXPECT_TRUE(a.inInstallazione()) << c.nome;
+        EXPECT_EQ(QFileInfo::exists(b.lavoro()), c.lavoroResta) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(b.lavoro() + "/disco")) << c.nome;
+        EXPECT_EQ(b.uscite, 0) << c.nome;
+        // Retrying starts the same release again from the download.
+        a.chiudiErrore();
+        EXPECT_EQ(a.stato(), Stato::disponibile(i)) << c.nome;
+    }
+}
+
+TEST(Installazione, CartellaNonSostituibileVaInScaricati) {
+    BancoInstalla b;
+    b.sostituibile = false;
+    scriviFile(b.percorso("Scaricati/Brontavia-2.41.tar.gz"), "vecchio");
+    VTAggiornamento a(b.ambiente(b.radice));
+    VTInfoAggiornamento i = b.info(QUrl::fromLocalFile(b.pacchetto));
+    i.versione = "../../2.41 beta";  // from the network: it must not steer the file name
+    b.installa(a, i);
+    const QString copia = b.percorso("Scaricati/Brontavia-2.41beta.tar.gz");
+    ASSERT_EQ(a.stato(), Stato::manuale(QUrl::fromLocalFile(copia))) << a.stato().messaggio.toStdString();
+    EXPECT_EQ(leggiFile(copia), leggiFile(b.pacchetto));
+    EXPECT_EQ(b.aperti, QList<QUrl>{QUrl::fromLocalFile(copia)});
+    EXPECT_FALSE(a.inInstallazione());
+    EXPECT_FALSE(QFileInfo::exists(b.lavoro()));
+    EXPECT_FALSE(QFileInfo::exists(b.radice + ".aggiornamento"));
+
+    // A file of the same name is replaced.
+    BancoInstalla b2;
+    b2.sostituibile = false;
+    scriviFile(b2.percorso("Scaricati/Brontavia-2.41.tar.gz"), "vecchio");
+    VTAggiornamento a2(b2.ambiente(b2.radice));
+    b2.installa(a2, b2.info(QUrl::fromLocalFile(b2.pacchetto)));
+    EXPECT_EQ(leggiFile(b2.percorso("Scaricati/Brontavia-2.41.tar.gz")), leggiFile(b2.pacchetto));
+}
+
+TEST(Installazione, ProgressoSoloDuranteLoScaricamento) {
+    BancoInstalla b;
+    VTAggiornamento a(b.ambiente(b.radice));
+    AccessoProva::imposta(a, Stato::scarica(0));
+    AccessoProva::progresso(a, 500, 0, 0);
+    EXPECT_EQ(a.byteTotali(), 1) << "neither the list nor the server gave a size";
+    EXPECT_EQ(a.stato(), Stato::scarica(1));
+    AccessoProva::imposta(a, Stato::di(Caso::verifica));
+    AccessoProva::progresso(a, 600, 0, 1000);
+    EXPECT_EQ(a.stato().caso, Caso::verifica) << "a late report does not go back to the download";
+    EXPECT_EQ(a.byteScaricati(), 500);
+
+    VTAggiornamento c(b.ambiente(b.radice));
+    AccessoProva::imposta(c, Stato::scarica(0));
+    AccessoProva::progresso(c, 250, 2000, 1000);
+    EXPECT_EQ(c.byteTotali(), 1000) << "the list's size wins over the server's";
+    EXPECT_EQ(c.stato(), Stato::scarica(0.25));
+}
+
+TEST(Installazione, VersioneSanificata) {
+    const std::vector<std::pair<QString, QString>> casi = {
+        {"2.41", "2.41"}, {"../../x y", "xy"}, {".nascosta", "nascosta"}, {"a/b\\c;$(rm)", "abcrm"},
+        {"", "versione"}, {"...", "versione"}, {QString(100, u'9'), QString(64, u'9')}, {"1.0+rc-2_b", "1.0+rc-2_b"},
+    };
+    for (const auto& [dentro, fuori] : casi) EXPECT_EQ(sanificaVersione(dentro), fuori) << dentro.toStdString();
+}
