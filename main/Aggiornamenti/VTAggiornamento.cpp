@@ -1,10 +1,14 @@
 #include "VTAggiornamento.h"
 
 #include "Elenco.h"
+#include "Pulizia.h"
 #include "VTScaricatore.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
+
+#include <thread>
 
 #include <unistd.h>
 
@@ -136,4 +140,79 @@ void VTAggiornamento::impostaFaseErrore(int v) {
 void VTAggiornamento::rilasciaBlocco() {
     if (blocco_ >= 0) ::close(blocco_);  // closing drops the flock
     blocco_ = -1;
+}
+
+void VTAggiornamento::avvia() {
+    if (!attivo() || avviato_) return;
+    avviato_ = true;
+    const FattiBuild f = fatti();
+
+    if (QSettings* p = ambiente_.preferenze) {
+        const QVariant v = p->value(QStringLiteral("vt.agg.benvenuto"));
+        const QVariantMap m = v.toMap();
+        const QVariant build = m.value(QStringLiteral("build"));
+        const QVariant versione = m.value(QStringLiteral("versione"));
+        const auto tipo = build.metaType().id();
+        const bool intero = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::UInt ||
+                            tipo == QMetaType::ULongLong;
+        if (v.metaType().id() == QMetaType::QVariantMap && intero && versione.metaType().id() == QMetaType::QString) {
+            if (build.toLongLong() == f.build) {
+                VTInfoAggiornamento i;
+                i.versione = versione.toString();
+                i.build = build.toLongLong();
+                i.url = QUrl(ambiente_.base);
+                const QVariant note = m.value(QStringLiteral("note"));
+                if (note.metaType().id() == QMetaType::QStringList) i.note = note.toStringList();
+                benvenuto_ = i;
+                emit benvenutoChanged();
+                for (int ms : {200, 800, 2000, 4000})
+                    QTimer::singleShot(durata(ms), this, [this] { emit primoPiano(); });
+            }
+            p->remove(QStringLiteral("vt.agg.benvenuto"));
+            p->sync();
+        }
+    }
+
+    std::thread([cartella = ambiente_.cartella, radice = ambiente_.radice] { pulisciLavori(cartella, radice); }).detach();
+
+    auto* periodico = new QTimer(this);
+    periodico->setInterval(durata(21600 * 1000));
+    connect(periodico, &QTimer::timeout, this, [this] { controlla(true); });
+    periodico->start();
+    QTimer::singleShot(durata(15000), this, [this] { controlla(true); });
+}
+
+std::optional<VTAggiornamento::Avviso> VTAggiornamento::avvisoDopoControllo() const {
+    // An install that the check started has its own overlay, and its error card stays until
+    // it is closed: the alert would only contradict it.
+    if (inInstallazione_ || occupato()) return std::nullopt;
+    const FattiBuild f = fatti();
+    if (stato_.caso == Stato::Caso::errore) return Avviso{QStringLiteral("Controllo non riuscito"), stato_.messaggio};
+    if (stato_.caso == Stato::Caso::disponibile) {
+        QString testo;
+        if (!stato_.info.note.isEmpty()) {
+            QStringList righe;
+            for (const QString& n : stato_.info.note) righe.append(QStringLiteral("• ") + n);
+            testo = righe.join(u'\n') + QStringLiteral("\n\n");
+        }
+        testo += QStringLiteral("Vuoi installarla ora? ") + f.nomeApp + QStringLiteral(" si riaprirà da solo.");
+        return Avviso{QStringLiteral("È disponibile la versione ") + stato_.info.versione, testo, true};
+    }
+    return Avviso{f.nomeApp + QStringLiteral(" è aggiornato"),
+                  QStringLiteral("Stai usando la versione ") + f.versione + QStringLiteral(", la più recente.")};
+}
+
+void VTAggiornamento::verificaDalMenu() {
+    if (!attivo() || inInstallazione_) return;
+    QPointer<VTAggiornamento> io(this);
+    controlla(false, [io] {
+        if (!io) return;
+        if (auto a = io->avvisoDopoControllo()) emit io->avvisoMenu(a->titolo, a->testo, a->offreInstallazione);
+    });
+}
+
+void VTAggiornamento::chiudiBenvenuto() {
+    if (!benvenuto_) return;
+    benvenuto_.reset();
+    emit benvenutoChanged();
 }

@@ -65,6 +65,22 @@ public:
     /// The update list's address.
     QString indirizzo() const;
 
+    /// Starts the updater once per process: the welcome after an update, the clean-up of
+    /// earlier installs off the main thread, a quiet check after 15 s and one every 6 hours.
+    void avvia();
+    /// The menu command: a visible check, then `avvisoMenu` unless an install has started.
+    Q_INVOKABLE void verificaDalMenu();
+    Q_INVOKABLE void chiudiBenvenuto();
+    const std::optional<VTInfoAggiornamento>& benvenuto() const { return benvenuto_; }
+
+    /// What the menu's alert says after a check; none when it must not show.
+    struct Avviso {
+        QString titolo, testo;
+        bool offreInstallazione = false;  // "Installa ora" and "Più tardi"
+        bool operator==(const Avviso&) const = default;
+    };
+    std::optional<Avviso> avvisoDopoControllo() const;
+
     /// Reads the list and sets the state; `fatto` runs when the check is over (or at once
     /// when it does not run).
     void controlla(bool silenzioso, std::function<void()> fatto = {});
@@ -79,6 +95,11 @@ signals:
     void inInstallazioneChanged();
     void faseErroreChanged();
     void ultimoControlloChanged();
+    void benvenutoChanged();
+    /// The menu's alert; "Installa ora" calls installa().
+    void avvisoMenu(const QString& titolo, const QString& testo, bool offreInstallazione);
+    /// Bring the window forward (after an update, at 0.2, 0.8, 2 and 4 s).
+    void primoPiano();
 
 private:
     friend struct AccessoProva;
@@ -94,6 +115,11 @@ private:
     void esegui(VTInfoAggiornamento info);
     void dopoScaricamento(VTInfoAggiornamento info, QString errore, QByteArray digest, int codice, qint64 byte);
     void verificaPacchetto(VTInfoAggiornamento info, QByteArray digest);
+    void manuale(const QString& disco);
+    void affidaAlloScript(const VTInfoAggiornamento& info, const QString& staging);
+    /// Runs `lavoro` on a worker thread and `poi` with its answer back on this thread.
+    template <typename Lavoro, typename Poi>
+    void altrove(Lavoro lavoro, Poi poi);
     void fallisci(const QString& messaggio);
     void progresso(qint64 ricevuti, qint64 annunciati, qint64 dimensione);
     void rilasciaBlocco();
@@ -107,6 +133,8 @@ private:
     int faseErrore_ = 0;
     QDateTime ultimoControllo_;
     std::optional<VTInfoAggiornamento> infoInCorso_;
+    std::optional<VTInfoAggiornamento> benvenuto_;
+    bool avviato_ = false;
 
     int blocco_ = -1;  // descriptor of the working folder's lock while a job holds it
     std::unique_ptr<QFile> pacchetto_;

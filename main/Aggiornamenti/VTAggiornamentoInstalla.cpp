@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureWatcher>
 
 #include <cerrno>
 #include <cstring>
@@ -130,6 +132,59 @@ void VTAggiornamento::dopoScaricamento(VTInfoAggiornamento info, QString errore,
     QTimer::singleShot(durata(450), this, [this, info, digest] { verificaPacchetto(info, digest); });
 }
 
+namespace {
+// What a step run off the main thread hands back: an error message, or the app's path.
+struct EsitoLavoro {
+    std::optional<QString> errore;
+    QString app;
+};
+
+// Extracts the package, finds the app in it and checks it. Touches files only.
+EsitoLavoro apriPacchetto(QString pacchetto, QString disco, qint64 tettoVoci, qint64 tettoByte, FattiBuild attuale,
+                          QByteArray dominioBuild, QList<QByteArray> chiaviFirma) {
+    if (!QDir().mkpath(disco)) return {erroreSistema(errno), {}};
+    if (!estraiPacchetto(pacchetto, disco, tettoVoci, tettoByte)) {
+        rimuovi(disco);
+        return {messaggi::nonApribile, {}};
+    }
+    const auto app = trovaApp(disco);
+    if (!app) {
+        rimuovi(disco);
+        return {messaggi::nessunaApp, {}};
+    }
+    if (auto m = controllaApp(*app, attuale, dominioBuild, chiaviFirma)) {
+        rimuovi(disco);
+        return {*m, {}};
+    }
+    return {std::nullopt, *app};
+}
+
+// Copies the checked app beside the install and checks the copy again.
+EsitoLavoro preparaCopia(QString app, QString staging, FattiBuild attuale, QByteArray dominioBuild,
+                         QList<QByteArray> chiaviFirma) {
+    rimuovi(staging);
+    std::error_code ec;
+    fs::copy(percorso(app), percorso(staging), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) {
+        rimuovi(staging);
+        return {messaggi::nonPreparabile, {}};
+    }
+    if (auto m = controllaApp(staging, attuale, dominioBuild, chiaviFirma)) return {*m, {}};  // the copy stays
+    return {std::nullopt, staging};
+}
+}  // namespace
+
+template <typename Lavoro, typename Poi>
+void VTAggiornamento::altrove(Lavoro lavoro, Poi poi) {
+    // The watcher belongs to this object, so the answer never reaches a destroyed updater.
+    auto* osservatore = new QFutureWatcher<EsitoLavoro>(this);
+    connect(osservatore, &QFutureWatcher<EsitoLavoro>::finished, this, [osservatore, poi] {
+        osservatore->deleteLater();
+        poi(osservatore->result());
+    });
+    osservatore->setFuture(QtConcurrent::run(std::move(lavoro)));
+}
+
 void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray digest) {
     impostaStato(Stato::di(Stato::Caso::verifica));
     if (digest != info.sha256.toLatin1()) {
@@ -137,52 +192,43 @@ void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray dig
         return fallisci(messaggi::improntaDiversa);
     }
     const QString disco = cartellaLavoro_ + QStringLiteral("/disco");
-    if (!QDir().mkpath(disco)) return fallisci(erroreSistema(errno));
-    if (!estraiPacchetto(filePacchetto_, disco, ambiente_.tettoVoci, ambiente_.tettoEstratto)) {
-        rimuovi(disco);
-        return fallisci(messaggi::nonApribile);
-    }
-    const auto app = trovaApp(disco);
-    if (!app) {
-        rimuovi(disco);
-        return fallisci(messaggi::nessunaApp);
-    }
     const FattiBuild attuale = fatti();
-    if (auto m = controllaApp(*app, attuale, ambiente_.dominioBuild, ambiente_.chiaviFirma)) {
-        rimuovi(disco);
-        return fallisci(*m);
-    }
+    const Ambiente& a = ambiente_;
+    altrove([=, pacchetto = filePacchetto_, tv = a.tettoVoci, tb = a.tettoEstratto, db = a.dominioBuild,
+             cf = a.chiaviFirma] { return apriPacchetto(pacchetto, disco, tv, tb, attuale, db, cf); },
+            [this, info, disco, attuale](EsitoLavoro e) {
+                if (e.errore) return fallisci(*e.errore);
+                if (!ambiente_.sostituibile(ambiente_.radice)) return manuale(disco);
+                impostaStato(Stato::di(Stato::Caso::installa));
+                const QString staging = ambiente_.radice + QStringLiteral(".aggiornamento");
+                altrove([=, db = ambiente_.dominioBuild, cf = ambiente_.chiaviFirma, app = e.app] {
+                    return preparaCopia(app, staging, attuale, db, cf);
+                }, [this, info, disco, staging](EsitoLavoro c) {
+                    if (c.errore) return fallisci(*c.errore);
+                    rimuovi(disco);
+                    rimuovi(cartellaLavoro_);
+                    affidaAlloScript(info, staging);
+                });
+            });
+}
 
-    if (!ambiente_.sostituibile(ambiente_.radice)) {
-        // Cannot replace itself: the package goes to the Downloads folder for the player.
-        rimuovi(disco);
-        const QString copia = ambiente_.scaricamenti + u'/' + QFileInfo(filePacchetto_).fileName();
-        if (ambiente_.scaricamenti.isEmpty()) return fallisci(erroreSistema(ENOENT));
-        if (QFileInfo(copia).isFile() || QFileInfo(copia).isSymLink()) QFile::remove(copia);
-        QFile origine(filePacchetto_);
-        if (!origine.copy(copia)) return fallisci(origine.errorString());
-        rimuovi(cartellaLavoro_);
-        rilasciaBlocco();
-        impostaInInstallazione(false);
-        const QUrl url = QUrl::fromLocalFile(copia);
-        impostaStato(Stato::manuale(url));
-        ambiente_.apri(url);
-        return;
-    }
-
-    impostaStato(Stato::di(Stato::Caso::installa));
-    const QString staging = ambiente_.radice + QStringLiteral(".aggiornamento");
-    rimuovi(staging);
-    std::error_code ec;
-    fs::copy(percorso(*app), percorso(staging), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) {
-        rimuovi(staging);
-        return fallisci(messaggi::nonPreparabile);
-    }
-    if (auto m = controllaApp(staging, attuale, ambiente_.dominioBuild, ambiente_.chiaviFirma)) return fallisci(*m);
+void VTAggiornamento::manuale(const QString& disco) {
+    // Cannot replace itself: the package goes to the Downloads folder for the player.
     rimuovi(disco);
+    const QString copia = ambiente_.scaricamenti + u'/' + QFileInfo(filePacchetto_).fileName();
+    if (ambiente_.scaricamenti.isEmpty()) return fallisci(erroreSistema(ENOENT));
+    if (QFileInfo(copia).isFile() || QFileInfo(copia).isSymLink()) QFile::remove(copia);
+    QFile origine(filePacchetto_);
+    if (!origine.copy(copia)) return fallisci(origine.errorString());
     rimuovi(cartellaLavoro_);
+    rilasciaBlocco();
+    impostaInInstallazione(false);
+    const QUrl url = QUrl::fromLocalFile(copia);
+    impostaStato(Stato::manuale(url));
+    ambiente_.apri(url);
+}
 
+void VTAggiornamento::affidaAlloScript(const VTInfoAggiornamento& info, const QString& staging) {
     const QString prec = ambiente_.cartella + QStringLiteral("/Versione precedente");
     rimuovi(prec);
     if (!QDir().mkpath(prec)) return fallisci(erroreSistema(errno));

@@ -23,7 +23,7 @@ inline const QString discoPieno = QStringLiteral("Spazio su disco insufficiente 
 
 struct EsitoScaricamento {
     QString errore;      // empty when the transfer completed
-    QByteArray digest;   // 64 lower-case hexadecimal characters
+    QByteArray digest = {};  // 64 lower-case hexadecimal characters
     int codice = 0;      // HTTP status; 200 when the answer is not an HTTP one
     qint64 byte = 0;
 };

@@ -98,9 +98,9 @@ struct Voce {
     QByteArray percorso;
     int tipo = AE_IFREG;
     int modo = 0644;
-    QByteArray dati;
-    QByteArray collegamento;  // symlink target
-    QByteArray fisico;        // hardlink target
+    QByteArray dati = {};
+    QByteArray collegamento = {};  // symlink target
+    QByteArray fisico = {};        // hardlink target
 };
 
 void scriviArchivio(const QString& uscita, const std::vector<Voce>& voci) {

@@ -98,7 +98,8 @@ TEST(Scaricatore, TettoEDiscoPieno) {
     server.imposta("/grande", {200, QByteArray(200000, 'g'), true});
     EXPECT_EQ(scarica(b.percorso("a"), server.url("/grande"), 100000).errore, messaggi::scaricamentoInterrotto);
     EXPECT_TRUE(scarica(b.percorso("b"), server.url("/grande"), 200000).errore.isEmpty()) << "exactly the ceiling";
-    if (QFile::exists("/dev/full"))
+    if (QFile::exists("/dev/full")) {
         EXPECT_EQ(scarica("/dev/full", server.url("/grande"), 1 << 30).errore, messaggi::discoPieno);
+    }
     EXPECT_EQ(scarica(b.percorso("c"), QUrl("http://127.0.0.1:1/x"), 1 << 30).errore, messaggi::scaricamentoInterrotto);
 }

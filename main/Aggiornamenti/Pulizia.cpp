@@ -1,0 +1,62 @@
+#include "Pulizia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+int lanciaSistema(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.setProgram(programma);
+    p.setArguments(argomenti);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start();
+    if (!p.waitForStarted(-1) || !p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+namespace {
+void rimuovi(const QString& p) {
+    std::error_code ec;
+    fs::remove_all(fs::path(QFile::encodeName(p).toStdString()), ec);
+}
+}  // namespace
+
+void pulisciLavori(const QString& cartella, const QString& radice, const Lancia& lancia) {
+    if (!QFileInfo(cartella).isDir()) return;
+    const int blocco = ::open(QFile::encodeName(cartella + QStringLiteral("/.blocco")).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (blocco < 0) return;
+    if (flock(blocco, LOCK_EX | LOCK_NB) != 0) {
+        ::close(blocco);
+        return;
+    }
+    const QDir dir(cartella);
+    const QStringList voci = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    // A build the relaunch script could not archive (the program quit before it was done).
+    const QString prec = cartella + QStringLiteral("/Versione precedente");
+    for (const QString& nome : QDir(prec).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString archivio = prec + u'/' + nome + QStringLiteral(".tar.gz");
+        QFile::remove(archivio + QStringLiteral(".tmp"));
+        QFile::remove(archivio);
+        if (lancia(QStringLiteral("/usr/bin/tar"), {QStringLiteral("-C"), prec, QStringLiteral("-czf"),
+                                                    archivio + QStringLiteral(".tmp"), nome}) != 0)
+            continue;
+        if (QFile::rename(archivio + QStringLiteral(".tmp"), archivio)) rimuovi(prec + u'/' + nome);
+    }
+
+    for (const QString& nome : voci)
+        if (nome.startsWith(QStringLiteral("lavoro-"))) rimuovi(cartella + u'/' + nome);
+    if (!radice.isEmpty() && !radice.endsWith(QStringLiteral(".vecchia"))) rimuovi(radice + QStringLiteral(".vecchia"));
+    ::close(blocco);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The clean-up of earlier installs, run at start off the main thread.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/// Runs a program to its end; its exit status, -1 when it cannot start or crashes.
+using Lancia = std::function<int(const QString& programma, const QStringList& argomenti)>;
+
+/// The real runner, with no shell between.
+int lanciaSistema(const QString& programma, const QStringList& argomenti);
+
+/// Tidies the working folder `cartella` under its lock (skipped when the lock is busy: a
+/// relaunch script or an install is at work): every build left unarchived in "Versione
+/// precedente" is packed as `<name>.tar.gz` and removed; every "lavoro-*" entry is removed;
+/// so is a `<radice>.vecchia` left by the exchange helper. Failures only skip their step.
+void pulisciLavori(const QString& cartella, const QString& radice, const Lancia& lancia = lanciaSistema);
