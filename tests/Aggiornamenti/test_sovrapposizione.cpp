@@ -1,0 +1,47 @@
+// The overlay card's texts and marks, derived from the updater's state.
+#include "Sovrapposizione.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Stato = VTAggiornamento::Stato;
+using Caso = Stato::Caso;
+}  // namespace
+
+TEST(Sovrapposizione, SchedaPerOgniStato) {
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    VTInfoAggiornamento nuova;
+    nuova.versione = "2.41";
+    struct CasoScheda {
+        Stato stato;
+        bool inInstallazione;
+        int faseErrore;
+        bool attiva;
+        int fase;
+        QString titolo, sotto;
+        double frazione;
+    };
+    const std::vector<CasoScheda> casi = {
+        {Stato::scarica(0.25), true, 0, true, 0, "Scarico l'aggiornamento", "Brontavia 2.41 · 12,3 MB di 45,7 MB", 0.25},
+        {Stato::di(Caso::verifica), true, 0, true, 1, "Controllo che sia sicuro", "Verifico firma digitale e impronta del file.", 1},
+        {Stato::di(Caso::installa), true, 0, true, 2, "Installo la nuova versione",
+         "Preparo la nuova versione: il programma si riapre da solo.", 1},
+        {Stato::di(Caso::riavvio), true, 0, true, 3, "Aggiornamento completato", "Brontavia si riapre tra un attimo…", 1},
+        {Stato::errore("Impossibile preparare la nuova versione."), true, 2, true, 2, "Aggiornamento non riuscito",
+         "Impossibile preparare la nuova versione.", 1},
+        {Stato::errore("Elenco degli aggiornamenti non leggibile."), false, 0, false, 0, "Aggiornamento non riuscito",
+         "Elenco degli aggiornamenti non leggibile.", 1},
+        {Stato::disponibile(nuova), false, 1, false, 1, "Controllo che sia sicuro", "Verifico firma digitale e impronta del file.", 1},
+        {Stato::di(Caso::aggiornato), false, 0, false, 0, "Scarico l'aggiornamento", "Brontavia 2.41 · 12,3 MB di 45,7 MB", 1},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(sovrapposizione::attiva(c.stato, c.inInstallazione), c.attiva) << c.titolo.toStdString();
+        EXPECT_EQ(sovrapposizione::fase(c.stato, c.faseErrore), c.fase) << c.titolo.toStdString();
+        EXPECT_EQ(sovrapposizione::titolo(c.stato, c.faseErrore), c.titolo);
+        EXPECT_EQ(sovrapposizione::sotto(c.stato, c.faseErrore, nuova, "Brontavia", 12'345'678, 45'678'901, it), c.sotto);
+        EXPECT_EQ(sovrapposizione::frazione(c.stato), c.frazione);
+    }
+    // Without a release in hand, or with no size known yet.
+    EXPECT_EQ(sovrapposizione::sotto(Stato::scarica(0), 0, std::nullopt, "Brontavia", 0, 0, it), "Un attimo…");
+    EXPECT_EQ(sovrapposizione::sotto(Stato::scarica(0), 0, nuova, "Brontavia", 500, 0, it), "Brontavia 2.41");
+}
