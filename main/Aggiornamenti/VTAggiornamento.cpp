@@ -2,6 +2,7 @@
 
 #include "Elenco.h"
 #include "Pulizia.h"
+#include "Sovrapposizione.h"
 #include "VTScaricatore.h"
 
 #include <QFile>
@@ -25,6 +26,10 @@ bool VTAggiornamento::Stato::operator==(const Stato& o) const {
 
 VTAggiornamento::VTAggiornamento(Ambiente ambiente, QObject* parent)
     : QObject(parent), ambiente_(std::move(ambiente)) {
+    for (auto segnale : {&VTAggiornamento::statoChanged, &VTAggiornamento::byteScaricatiChanged,
+                         &VTAggiornamento::byteTotaliChanged, &VTAggiornamento::inInstallazioneChanged,
+                         &VTAggiornamento::faseErroreChanged, &VTAggiornamento::benvenutoChanged})
+        connect(this, segnale, this, &VTAggiornamento::cambiato);
     if (ambiente_.preferenze) {
         const QVariant v = ambiente_.preferenze->value(QStringLiteral("vt.agg.controllo"));
         if (v.metaType() == QMetaType::fromType<QDateTime>()) ultimoControllo_ = v.toDateTime();
@@ -216,3 +221,41 @@ void VTAggiornamento::chiudiBenvenuto() {
     benvenuto_.reset();
     emit benvenutoChanged();
 }
+
+QVariantMap mappaInfo(const VTInfoAggiornamento& info) {
+    return {{QStringLiteral("versione"), info.versione}, {QStringLiteral("build"), info.build},
+            {QStringLiteral("url"), info.url},           {QStringLiteral("sha256"), info.sha256},
+            {QStringLiteral("dimensione"), info.dimensione}, {QStringLiteral("note"), info.note},
+            {QStringLiteral("data"), info.data}};
+}
+
+QString VTAggiornamento::nomeCaso() const {
+    switch (stato_.caso) {
+    case Stato::Caso::inattivo: return QStringLiteral("inattivo");
+    case Stato::Caso::disponibile: return QStringLiteral("disponibile");
+    case Stato::Caso::scarica: return QStringLiteral("scarica");
+    case Stato::Caso::manuale: return QStringLiteral("manuale");
+    case Stato::Caso::errore: return QStringLiteral("errore");
+    case Stato::Caso::controllo: return QStringLiteral("controllo");
+    case Stato::Caso::aggiornato: return QStringLiteral("aggiornato");
+    case Stato::Caso::verifica: return QStringLiteral("verifica");
+    case Stato::Caso::installa: return QStringLiteral("installa");
+    case Stato::Caso::riavvio: return QStringLiteral("riavvio");
+    }
+    return {};
+}
+
+QVariantMap VTAggiornamento::nuovaMappa() const {
+    const auto n = nuova();
+    return n ? mappaInfo(*n) : QVariantMap{};
+}
+
+QVariantMap VTAggiornamento::benvenutoMappa() const { return benvenuto_ ? mappaInfo(*benvenuto_) : QVariantMap{}; }
+
+bool VTAggiornamento::attivaScheda() const { return sovrapposizione::attiva(stato_, inInstallazione_); }
+int VTAggiornamento::faseScheda() const { return sovrapposizione::fase(stato_, faseErrore_); }
+QString VTAggiornamento::titoloScheda() const { return sovrapposizione::titolo(stato_, faseErrore_); }
+QString VTAggiornamento::sottoScheda() const {
+    return sovrapposizione::sotto(stato_, faseErrore_, nuova(), nomeApp(), byteScaricati_, byteTotali_, QLocale());
+}
+double VTAggiornamento::frazioneAnello() const { return sovrapposizione::frazione(stato_); }

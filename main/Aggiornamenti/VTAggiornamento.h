@@ -10,12 +10,16 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class VTScaricatore;
+
+/// A release as the views read it: versione, build, url, sha256, dimensione, note, data.
+QVariantMap mappaInfo(const VTInfoAggiornamento& info);
 class QFile;
 
 class VTAggiornamento : public QObject {
@@ -25,6 +29,19 @@ class VTAggiornamento : public QObject {
     Q_PROPERTY(bool inInstallazione READ inInstallazione NOTIFY inInstallazioneChanged)
     Q_PROPERTY(int faseErrore READ faseErrore NOTIFY faseErroreChanged)
     Q_PROPERTY(QDateTime ultimoControllo READ ultimoControllo NOTIFY ultimoControlloChanged)
+    // For the views: the state's case and payloads, the release in hand, the welcome, and the
+    // overlay card's derived values.
+    Q_PROPERTY(QString caso READ nomeCaso NOTIFY statoChanged)
+    Q_PROPERTY(QString messaggio READ messaggio NOTIFY statoChanged)
+    Q_PROPERTY(QUrl fileManuale READ fileManuale NOTIFY statoChanged)
+    Q_PROPERTY(QVariantMap nuova READ nuovaMappa NOTIFY cambiato)
+    Q_PROPERTY(QVariantMap benvenuto READ benvenutoMappa NOTIFY benvenutoChanged)
+    Q_PROPERTY(QString nomeApp READ nomeApp CONSTANT)
+    Q_PROPERTY(bool attivaScheda READ attivaScheda NOTIFY cambiato)
+    Q_PROPERTY(int faseScheda READ faseScheda NOTIFY cambiato)
+    Q_PROPERTY(QString titoloScheda READ titoloScheda NOTIFY cambiato)
+    Q_PROPERTY(QString sottoScheda READ sottoScheda NOTIFY cambiato)
+    Q_PROPERTY(double frazioneAnello READ frazioneAnello NOTIFY cambiato)
 
 public:
     struct Stato {
@@ -56,6 +73,18 @@ public:
     int faseErrore() const { return faseErrore_; }
     QDateTime ultimoControllo() const { return ultimoControllo_; }
     const std::optional<VTInfoAggiornamento>& infoInCorso() const { return infoInCorso_; }
+
+    QString nomeCaso() const;
+    QString messaggio() const { return stato_.messaggio; }
+    QUrl fileManuale() const { return stato_.file; }
+    QVariantMap nuovaMappa() const;
+    QVariantMap benvenutoMappa() const;
+    QString nomeApp() const { return fatti().nomeApp; }
+    bool attivaScheda() const;
+    int faseScheda() const;
+    QString titoloScheda() const;
+    QString sottoScheda() const;
+    double frazioneAnello() const;
 
     FattiBuild fatti() const { return FattiBuild::leggi(ambiente_.radice); }
     bool attivo() const;
@@ -89,6 +118,8 @@ public:
     Q_INVOKABLE void riprova();
 
 signals:
+    /// Any published field changed; the derived values follow it.
+    void cambiato();
     void statoChanged();
     void byteScaricatiChanged();
     void byteTotaliChanged();

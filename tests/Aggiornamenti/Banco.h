@@ -48,6 +48,7 @@ struct Banco {
     QList<QUrl> aperti;
     int uscite = 0;
     bool sostituibile = true;
+    qint64 tettoPacchetto = 4LL << 30;
     std::optional<QString> erroreAvvio;
 
     Banco();

@@ -102,8 +102,15 @@ TEST(Controlli, InstallazioneAutomaticaSoloConUno) {
             // The package does not exist: the job ends in the download step.
             ASSERT_TRUE(aspetta([&] { return a.stato().caso == Caso::errore; }));
             EXPECT_EQ(a.faseErrore(), 0);
+            // The views: the error card is up with the release still in hand.
+            EXPECT_TRUE(a.attivaScheda());
+            EXPECT_EQ(a.titoloScheda(), "Aggiornamento non riuscito");
+            EXPECT_EQ(a.nuovaMappa().value("build").toLongLong(), 41);
             a.chiudiErrore();
             EXPECT_EQ(a.stato().caso, Caso::disponibile) << "the release that failed is offered again";
+            EXPECT_EQ(a.property("caso").toString(), "disponibile") << "so the banner shows it again";
+            EXPECT_EQ(a.property("nuova").toMap().value("versione").toString(), "2.x");
+            EXPECT_FALSE(a.attivaScheda());
             EXPECT_FALSE(a.inInstallazione());
         } else {
             EXPECT_EQ(a.stato().caso, Caso::disponibile) << valore;

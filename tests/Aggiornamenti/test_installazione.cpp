@@ -127,6 +127,14 @@ TEST(Installazione, OgniFallimentoConLaSuaFase) {
              return i;
          },
          messaggi::scaricamentoInterrotto, 0, true},
+        {"oltre il tetto senza dimensione",
+         [](auto& b, auto& s) {
+             auto i = b.info(QUrl(s.url("/p")));
+             i.dimensione = 0;
+             b.tettoPacchetto = 1000;
+             return i;
+         },
+         messaggi::scaricamentoInterrotto, 0, true},
         {"impronta diversa",
          [](auto& b, auto&) {
              auto i = b.info(QUrl::fromLocalFile(b.pacchetto));
@@ -169,8 +177,8 @@ TEST(Installazione, OgniFallimentoConLaSuaFase) {
         BancoInstalla b;
         ServerProva server;
         server.imposta("/p", {200, leggiFile(b.pacchetto)});
-        VTAggiornamento a(b.ambiente(b.radice));
         const VTInfoAggiornamento i = c.prepara(b, server);
+        VTAggiornamento a(b.ambiente(b.radice));
         b.installa(a, i);
         EXPECT_EQ(a.stato(), Stato::errore(c.messaggio)) << c.nome << ": " << a.stato().messaggio.toStdString();
         EXPECT_EQ(a.faseErrore(), c.fase) << c.nome;
