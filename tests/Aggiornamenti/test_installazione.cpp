@@ -243,3 +243,31 @@ TEST(Installazione, VersioneSanificata) {
     };
     for (const auto& [dentro, fuori] : casi) EXPECT_EQ(sanificaVersione(dentro), fuori) << dentro.toStdString();
 }
+
+TEST(Installazione, QuandoLaCartellaSiPuoSostituire) {
+    Banco b;
+    const QString radice = b.percorso("opt/Brontavia");
+    QDir().mkpath(radice);
+    QMap<QByteArray, QByteArray> variabili;
+    const auto leggi = [&](const char* n) -> std::optional<QByteArray> {
+        if (!variabili.contains(n)) return std::nullopt;
+        return variabili.value(n);
+    };
+    EXPECT_TRUE(sostituibileSulSistema(radice, leggi));
+    for (const char* v : {"FLATPAK_ID", "SNAP"}) {
+        variabili[v] = "";
+        EXPECT_FALSE(sostituibileSulSistema(radice, leggi)) << v;
+        variabili.remove(v);
+    }
+    EXPECT_FALSE(sostituibileSulSistema("/tmp/.mount_BrontaXYZ/usr", leggi)) << "an AppImage mount";
+    EXPECT_FALSE(sostituibileSulSistema(b.percorso("manca"), leggi));
+    // Another user's install folder is not ours to swap, whatever the permissions say.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(radice).constData(), 12345, 12345), 0);
+        EXPECT_FALSE(sostituibileSulSistema(radice, leggi));
+    } else {
+        QFile::setPermissions(b.percorso("opt"), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(sostituibileSulSistema(radice, leggi)) << "the parent folder cannot be written";
+        QFile::setPermissions(b.percorso("opt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
