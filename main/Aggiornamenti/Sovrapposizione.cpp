@@ -60,4 +60,14 @@ QString sotto(const VTAggiornamento::Stato& stato, int faseErrore, const std::op
 double frazione(const VTAggiornamento::Stato& stato) {
     return stato.caso == Caso::scarica ? stato.frazione : 1.0;
 }
+int percentuale(const VTAggiornamento::Stato& stato) {
+    return static_cast<int>(frazione(stato) * 100.0);
+}
+
+QString segnoPasso(int i, int fase, bool errore) {
+    if (i < fase || (i == fase && fase == 3)) return QStringLiteral("fatto");
+    if (i == fase && errore) return QStringLiteral("errore");
+    if (i == fase) return QStringLiteral("corrente");
+    return QStringLiteral("spento");
+}
 }  // namespace sovrapposizione

@@ -17,6 +17,11 @@ QString sotto(const VTAggiornamento::Stato& stato, int faseErrore, const std::op
               const QString& nomeApp, qint64 byteScaricati, qint64 byteTotali, const QLocale& lingua);
 /// The ring's fill: the download's fraction while downloading, whole otherwise.
 double frazione(const VTAggiornamento::Stato& stato);
+/// The ring's percentage: the download's fraction times 100, rounded toward zero.
+int percentuale(const VTAggiornamento::Stato& stato);
+/// The marker of step `i`: "fatto" (green with a check), "errore" (faint with the pink
+/// exclamation), "corrente" (accent with a dot) or "spento".
+QString segnoPasso(int i, int fase, bool errore);
 /// A byte count as a file size: "1,2 MB" in Italian.
 QString dimensione(qint64 byte, const QLocale& lingua);
 }  // namespace sovrapposizione

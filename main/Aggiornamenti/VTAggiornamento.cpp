@@ -259,3 +259,7 @@ QString VTAggiornamento::sottoScheda() const {
     return sovrapposizione::sotto(stato_, faseErrore_, nuova(), nomeApp(), byteScaricati_, byteTotali_, QLocale());
 }
 double VTAggiornamento::frazioneAnello() const { return sovrapposizione::frazione(stato_); }
+int VTAggiornamento::percentualeAnello() const { return sovrapposizione::percentuale(stato_); }
+QString VTAggiornamento::segnoPasso(int i) const {
+    return sovrapposizione::segnoPasso(i, faseScheda(), stato_.caso == Stato::Caso::errore);
+}

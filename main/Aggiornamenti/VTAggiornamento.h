@@ -42,6 +42,7 @@ class VTAggiornamento : public QObject {
     Q_PROPERTY(QString titoloScheda READ titoloScheda NOTIFY cambiato)
     Q_PROPERTY(QString sottoScheda READ sottoScheda NOTIFY cambiato)
     Q_PROPERTY(double frazioneAnello READ frazioneAnello NOTIFY cambiato)
+    Q_PROPERTY(int percentualeAnello READ percentualeAnello NOTIFY cambiato)
 
 public:
     struct Stato {
@@ -85,6 +86,9 @@ public:
     QString titoloScheda() const;
     QString sottoScheda() const;
     double frazioneAnello() const;
+    int percentualeAnello() const;
+    /// The overlay's marker of step `i` (see sovrapposizione::segnoPasso).
+    Q_INVOKABLE QString segnoPasso(int i) const;
 
     FattiBuild fatti() const { return FattiBuild::leggi(ambiente_.radice); }
     bool attivo() const;

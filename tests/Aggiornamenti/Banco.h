@@ -34,6 +34,13 @@ void scriviFile(const QString& percorso, const QByteArray& dati);
 struct AccessoProva {
     static void imposta(VTAggiornamento& a, VTAggiornamento::Stato s) { a.impostaStato(std::move(s)); }
     static void progresso(VTAggiornamento& a, qint64 r, qint64 n, qint64 d) { a.progresso(r, n, d); }
+    static void benvenuto(VTAggiornamento& a, VTInfoAggiornamento i) {
+        a.benvenuto_ = std::move(i);
+        emit a.benvenutoChanged();
+    }
+    static void inCorso(VTAggiornamento& a, VTInfoAggiornamento i) { a.infoInCorso_ = std::move(i); }
+    static void fase(VTAggiornamento& a, int f) { a.impostaFaseErrore(f); }
+    static void inInstallazione(VTAggiornamento& a, bool v) { a.impostaInInstallazione(v); }
 };
 
 struct Banco {

@@ -45,3 +45,17 @@ TEST(Sovrapposizione, SchedaPerOgniStato) {
     EXPECT_EQ(sovrapposizione::sotto(Stato::scarica(0), 0, std::nullopt, "Brontavia", 0, 0, it), "Un attimo…");
     EXPECT_EQ(sovrapposizione::sotto(Stato::scarica(0), 0, nuova, "Brontavia", 500, 0, it), "Brontavia 2.41");
 }
+
+TEST(Sovrapposizione, PercentualeESegniDeiPassi) {
+    for (const auto& [f, p] : std::vector<std::pair<double, int>>{{0.0, 0}, {0.999, 99}, {1.0, 100}, {0.5, 50}})
+        EXPECT_EQ(sovrapposizione::percentuale(Stato::scarica(f)), p) << f;
+    EXPECT_EQ(sovrapposizione::percentuale(Stato::di(Caso::verifica)), 100);
+    const auto segni = [](int fase, bool errore) {
+        QStringList s;
+        for (int i = 0; i < 4; ++i) s << sovrapposizione::segnoPasso(i, fase, errore);
+        return s;
+    };
+    EXPECT_EQ(segni(1, true), (QStringList{"fatto", "errore", "spento", "spento"}));
+    EXPECT_EQ(segni(0, false), (QStringList{"corrente", "spento", "spento", "spento"}));
+    EXPECT_EQ(segni(3, false), (QStringList{"fatto", "fatto", "fatto", "fatto"}));
+}
