@@ -363,54 +363,51 @@ struct PixelStecca {
     PixelTexture acero, trama;
 };
 
-// The shaft's and the butt's pictures of the last few cues, drawn on worker threads (a
-// cue's two pictures take the best part of a second to draw): a scene starts drawing
-// its first cue as it is built and picks the pictures up when it needs them.
+// Pictures drawn on worker threads, kept for the last four keys asked for: a scene
+// starts drawing what it will need as it is built and picks it up when it needs it.
+template <class Chiave, class Valore>
+class Recenti {
+public:
+    template <class Disegna>
+    std::shared_future<Valore> prendi(const Chiave& k, Disegna disegna) {
+        std::lock_guard<std::mutex> chiave(m_guardia);
+        for (auto it = m_voci.begin(); it != m_voci.end(); ++it)
+            if (it->first == k) {
+                auto f = it->second;
+                std::rotate(m_voci.begin(), it, it + 1);  // the most recent first
+                return f;
+            }
+        std::shared_future<Valore> f = std::async(std::launch::async, std::move(disegna)).share();
+        m_voci.insert(m_voci.begin(), {k, f});
+        if (m_voci.size() > 4) m_voci.pop_back();
+        return f;
+    }
+
+private:
+    std::mutex m_guardia;
+    std::vector<std::pair<Chiave, std::shared_future<Valore>>> m_voci;
+};
+
+// The shaft's and the butt's pictures of a cue (the two take the best part of a second
+// to draw, each on its own thread).
 std::shared_future<PixelStecca> pixelStecca(const std::vector<uint32_t>& c, double scala) {
-    static std::mutex guardia;
-    using Chiave = std::pair<std::vector<uint32_t>, double>;
-    static std::vector<std::pair<Chiave, std::shared_future<PixelStecca>>> recenti;
-    const Chiave k{c, scala};
-    std::lock_guard<std::mutex> chiave(guardia);
-    for (auto it = recenti.begin(); it != recenti.end(); ++it)
-        if (it->first == k) {
-            auto f = it->second;
-            std::rotate(recenti.begin(), it, it + 1);  // the most recent first
-            return f;
-        }
-    std::shared_future<PixelStecca> f = std::async(std::launch::async, [c, scala] {
+    static Recenti<std::pair<std::vector<uint32_t>, double>, PixelStecca> recenti;
+    return recenti.prendi({c, scala}, [c, scala] {
         auto acero = std::async(std::launch::async,
                                 [&c, scala] { return TextureDisegnata::preparata(Stecche::acero(c[2], scala)); });
         PixelStecca p;
         p.trama = TextureDisegnata::preparata(Stecche::trama(c, Stecche::livello(c), scala));
         p.acero = acero.get();
         return p;
-    }).share();
-    recenti.insert(recenti.begin(), {k, f});
-    if (recenti.size() > 4) recenti.pop_back();
-    return f;
+    });
 }
 
 }  // namespace
 
 std::shared_future<PixelTexture> ScenaTavolo::pixelPanno(Terna colore, double scala) {
-    static std::mutex guardia;
-    using Chiave = std::pair<Terna, double>;
-    static std::vector<std::pair<Chiave, std::shared_future<PixelTexture>>> recenti;
-    const Chiave k{colore, scala};
-    std::lock_guard<std::mutex> chiave(guardia);
-    for (auto it = recenti.begin(); it != recenti.end(); ++it)
-        if (it->first == k) {
-            auto f = it->second;
-            std::rotate(recenti.begin(), it, it + 1);
-            return f;
-        }
-    std::shared_future<PixelTexture> f =
-        std::async(std::launch::async, [colore, scala] { return TextureDisegnata::preparata(Disegni::panno(colore, scala)); })
-            .share();
-    recenti.insert(recenti.begin(), {k, f});
-    if (recenti.size() > 4) recenti.pop_back();
-    return f;
+    static Recenti<std::pair<Terna, double>, PixelTexture> recenti;
+    return recenti.prendi({colore, scala},
+                          [colore, scala] { return TextureDisegnata::preparata(Disegni::panno(colore, scala)); });
 }
 
 Terna ScenaTavolo::colorePanno(const Tema& tema) { return vivace(tema.panno, taratura("PV_PANNO", 0.95)); }
