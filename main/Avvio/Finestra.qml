@@ -1,36 +1,25 @@
 import QtQuick
 import QtQuick.Window
-import Brontavia.VistaGioco
+import Brontavia.Interfaccia
 
-// The one window: the table view of the match, and the match's message on a plain line.
+// The application's one window: the root view over the application state, on the ink
+// colour, never smaller than 1100 × 700.
 Window {
     id: finestra
-    /// The match controller (a Gioco).
-    required property QtObject gioco
+    /// The application state (an Applicazione).
+    required property QtObject app
 
     title: "Brontavia"
     width: 1100
     height: 700
     minimumWidth: 1100
     minimumHeight: 700
-    color: "black"
+    color: Stile.inchiostro
     visible: true
 
-    VistaGioco {
-        id: vista
-        objectName: "vistaGioco"
+    Principale {
+        objectName: "principale"
         anchors.fill: parent
-        gioco: finestra.gioco
-        focus: true
-    }
-
-    Text {
-        objectName: "messaggio"
-        anchors.top: parent.top
-        anchors.topMargin: 28
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: finestra.gioco.messaggio
-        color: "white"
-        font.pixelSize: 22
+        app: finestra.app
     }
 }

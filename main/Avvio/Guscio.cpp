@@ -36,7 +36,7 @@ Guscio::~Guscio() {
 bool Guscio::apri() {
     m_motore = std::make_unique<QQmlApplicationEngine>();
     m_motore->setInitialProperties({{QStringLiteral("gioco"), QVariant::fromValue<QObject*>(m_gioco.get())}});
-    m_motore->load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Avvio/Finestra.qml")));
+    m_motore->load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Avvio/FinestraGuscio.qml")));
     const auto radici = m_motore->rootObjects();
     m_finestra = radici.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(radici.first());
     if (!m_finestra) {

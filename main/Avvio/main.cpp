@@ -1,17 +1,17 @@
-// Brontavia: for now one window with a match against the computer.
+// Brontavia: the application's one window over its state.
 #include <QGuiApplication>
 
-#include "Guscio.h"
+#include "PollivoApp.h"
 #include "PrimoFotogramma.h"
 
 int main(int argc, char** argv) {
     PrimoFotogramma::secondiDallAvvio();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
-    Guscio::preparaGrafica();
-    Guscio guscio;
+    PollivoApp::preparaGrafica();
+    PollivoApp entrata;
     // A window that cannot be made (a missing QML module, for one) ends the program.
-    if (!guscio.apri()) return 1;
-    PrimoFotogramma::segui(guscio.finestra());
+    if (!entrata.apri()) return 1;
+    PrimoFotogramma::segui(entrata.finestra());
     return QGuiApplication::exec();
 }

@@ -1,0 +1,214 @@
+// The application's window on a real X server: its title and size, the root view's
+// layers (which windows wait for which, and what lies above what, by clicks as a person
+// would make them), and a match started from the home screen and left again. Pictures
+// go into the build folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "PollivoApp.h"
+#include "Preferenze.h"
+#include "Suoni.h"
+
+namespace {
+
+bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+
+struct Finestra : ::testing::Test {
+    QTemporaryDir cartella;
+    std::unique_ptr<PollivoApp> entrata;
+    QQuickWindow* w = nullptr;
+    Applicazione* app = nullptr;
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+        ASSERT_TRUE(cartella.isValid());
+        // The player's own preferences stay untouched, and no game server is asked.
+        const QString preferenze = cartella.filePath(QStringLiteral("preferenze.ini"));
+        entrata = std::make_unique<PollivoApp>([preferenze] {
+            Applicazione::Parti p;
+            p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
+            Account::Opzioni o;
+            o.attivo = false;
+            p.account = o;
+            return p;
+        });
+        ASSERT_TRUE(entrata->apri());
+        w = entrata->finestra();
+        app = entrata->app();
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->requestActivate();
+        ASSERT_TRUE(fotogrammi(2));
+    }
+    void TearDown() override { entrata.reset(); }
+
+    /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
+    bool fotogrammi(int n) {
+        int visti = 0;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        const bool ok = aspetta([&] {
+            if (visti < n) w->update();
+            return visti >= n;
+        });
+        QObject::disconnect(c);
+        return ok;
+    }
+    QQuickItem* elemento(const char* nome) const { return w->findChild<QQuickItem*>(QString::fromLatin1(nome)); }
+    /// A layer of the root view is present (its loader holds its window).
+    bool presente(const char* strato) const {
+        auto* s = elemento(strato);
+        return s && s->property("active").toBool() && s->property("item").value<QObject*>() != nullptr;
+    }
+    /// A person's click on the middle of a visible item named `nome` inside `dentro`
+    /// (anywhere in the window when null).
+    bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
+        QObject* radice = dentro ? static_cast<QObject*>(dentro) : w;
+        QQuickItem* b = nullptr;
+        for (auto* c : radice->findChildren<QQuickItem*>(QString::fromLatin1(nome)))
+            if (c->isVisible()) b = c;
+        if (!b) return false;
+        const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
+        return true;
+    }
+    /// The loaded window of a layer.
+    QQuickItem* finestraDi(const char* strato) const {
+        auto* s = elemento(strato);
+        return s ? s->property("item").value<QQuickItem*>() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(Finestra, unaFinestraBrontaviaNonPiuPiccolaDi1100Per700) {
+    EXPECT_EQ(w->title(), QStringLiteral("Brontavia"));
+    EXPECT_EQ(w->minimumSize(), QSize(1100, 700));
+    EXPECT_GT(w->maximumSize().width(), 100000);  // no maximum
+    // The desktop's window manager holds the window to its minimum; Xvfb has none, so
+    // only the size asked for is checked.
+    EXPECT_GE(w->width(), 1100);
+    EXPECT_GE(w->height(), 700);
+    // The home screen at start, with no window over it.
+    EXPECT_EQ(app->schermo(), Schermo::home);
+    EXPECT_TRUE(elemento("gioca"));
+    for (const char* s : {"ruota", "scrigno", "premioGiorno", "pannello", "premioMostrato", "acquisto", "avviso"})
+        EXPECT_FALSE(presente(s)) << s;
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra"))));
+}
+
+TEST_F(Finestra, gliStratiSonoInOrdineDalloSchermoAllaPorta) {
+    auto* principale = elemento("principale");
+    ASSERT_TRUE(principale);
+    QStringList ordine;
+    for (QQuickItem* c : principale->childItems())
+        if (!c->objectName().isEmpty()) ordine << c->objectName();
+    EXPECT_EQ(ordine, QStringList({"schermo", "ruota", "scrigno", "premioGiorno", "pannello", "premioMostrato",
+                                   "bannerAggiornamento", "sovrapposizioneAggiornamento", "acquisto", "avviso",
+                                   "portaAccount"}));
+}
+
+// Which windows wait for which: the daily prize for the wheel, a chest and a presented
+// prize; a presented prize for a chest. Each comes up by itself once nothing is in its way.
+TEST_F(Finestra, ilPremioDelGiornoAspettaRuotaScrignoEPremio) {
+    app->impostaMostraRuota(true);
+    app->impostaPremioGiorno(120);
+    ASSERT_TRUE(aspetta([&] { return presente("ruota"); }));
+    EXPECT_FALSE(presente("premioGiorno"));
+    // Closed by its own button, as the player would.
+    ASSERT_TRUE(clicca("chiudiSegnaposto", finestraDi("ruota")));
+    ASSERT_TRUE(aspetta([&] { return presente("premioGiorno"); }));
+    EXPECT_FALSE(app->mostraRuota());
+
+    app->impostaScrignoDaAprire(TipoScrigno::oro);
+    app->impostaPremioMostrato(Premio::monete(300));
+    ASSERT_TRUE(aspetta([&] { return presente("scrigno"); }));
+    EXPECT_FALSE(presente("premioGiorno"));
+    EXPECT_FALSE(presente("premioMostrato"));
+    // Wheel, chest and panel together, the panel above the chest above the wheel.
+    app->impostaMostraRuota(true);
+    app->impostaPannello(Pannello::missioni);
+    ASSERT_TRUE(aspetta([&] { return presente("ruota") && presente("pannello"); }));
+    EXPECT_TRUE(presente("scrigno"));
+    ASSERT_TRUE(fotogrammi(2));
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("strati"))));
+    app->impostaPannello(std::nullopt);
+    app->impostaMostraRuota(false);
+
+    app->impostaScrignoDaAprire(std::nullopt);
+    ASSERT_TRUE(aspetta([&] { return presente("premioMostrato"); }));
+    EXPECT_FALSE(presente("premioGiorno"));
+    app->impostaPremioMostrato(std::nullopt);
+    ASSERT_TRUE(aspetta([&] { return presente("premioGiorno"); }));
+    ASSERT_TRUE(clicca("chiudiSegnaposto", finestraDi("premioGiorno")));
+    ASSERT_TRUE(aspetta([&] { return !presente("premioGiorno"); }));
+    EXPECT_FALSE(app->premioGiorno());
+}
+
+// A notice over an open purchase window takes the clicks; closing it leaves the purchase
+// window in place. Switching the panel replaces it; clearing it removes it.
+TEST_F(Finestra, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
+    app->chiediAcquisto(1, 499, QStringLiteral("Pacco"));
+    ASSERT_TRUE(aspetta([&] { return presente("acquisto"); }));
+    app->impostaAvviso(QStringLiteral("Un momento di prova."));
+    ASSERT_TRUE(aspetta([&] { return presente("avviso"); }));
+    ASSERT_TRUE(fotogrammi(2));
+    ASSERT_TRUE(clicca("hoCapito", finestraDi("avviso")));
+    ASSERT_TRUE(aspetta([&] { return !presente("avviso"); }));
+    EXPECT_FALSE(app->avviso());
+    EXPECT_TRUE(presente("acquisto"));
+    EXPECT_TRUE(app->acquisto());
+    ASSERT_TRUE(clicca("chiudiSegnaposto", finestraDi("acquisto")));
+    ASSERT_TRUE(aspetta([&] { return !presente("acquisto"); }));
+    EXPECT_FALSE(app->acquisto());
+
+    app->impostaPannello(Pannello::missioni);
+    ASSERT_TRUE(aspetta([&] { return presente("pannello"); }));
+    EXPECT_EQ(finestraDi("pannello")->property("titolo").toString(), QStringLiteral("MISSIONI"));
+    app->impostaPannello(Pannello::trofei);
+    ASSERT_TRUE(aspetta([&] { return finestraDi("pannello")->property("titolo").toString() == QStringLiteral("TROFEI"); }));
+    app->impostaPannello(std::nullopt);
+    ASSERT_TRUE(aspetta([&] { return !presente("pannello"); }));
+}
+
+// From the home screen into a match against the computer, where the table is drawn and
+// the match's message shown, and back home by the way out.
+TEST_F(Finestra, unaPartitaDallaHomeEIndietro) {
+    ASSERT_TRUE(clicca("gioca"));
+    ASSERT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
+    ASSERT_TRUE(aspetta([&] { return elemento("vistaGioco") != nullptr; }));
+    EXPECT_EQ(app->tipoPartita(), TipoPartita::veloce);
+    // The table comes after its first frames (a software rasteriser draws it slowly): in
+    // the end the middle of the window shows the default theme's blue cloth.
+    QImage img;
+    EXPECT_TRUE(aspetta([&] {
+        if (!fotogrammi(1)) return false;
+        img = w->grabWindow();
+        const QColor panno = img.pixelColor(img.width() / 2, img.height() / 2);
+        return panno.blueF() > panno.redF() + 0.1;
+    }, 120000));
+    auto* riga = elemento("messaggio");
+    ASSERT_TRUE(riga);
+    EXPECT_EQ(riga->property("text").toString(), app->gioco()->messaggio());
+    EXPECT_TRUE(img.save(foto(QStringLiteral("partita"))));
+    ASSERT_TRUE(clicca("esci"));
+    ASSERT_TRUE(aspetta([&] { return app->schermo() == Schermo::home; }));
+    ASSERT_TRUE(aspetta([&] { return elemento("gioca") != nullptr && elemento("vistaGioco") == nullptr; }));
+}
