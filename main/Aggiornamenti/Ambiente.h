@@ -31,7 +31,6 @@ struct Ambiente {
     QByteArray dominioBuild;         // 29 bytes
     QString base;                    // the updates area of the maker's site
 
-
     qint64 tettoElenco = 1 << 20;             // bytes of the list and of its signature
     qint64 tettoPacchetto = 4LL << 30;        // bytes of a package whose size the list omits
     qint64 tettoVoci = 20000;                 // entries of a package
