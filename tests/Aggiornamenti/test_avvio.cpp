@@ -42,7 +42,7 @@ struct BancoAvvio : Banco {
 };
 }  // namespace
 
-TEST(Avvio, BenvenutoDopoUnAggiornamento) {
+TEST(AvvioAggiornamenti, BenvenutoDopoUnAggiornamento) {
     struct CasoBenvenuto {
         const char* nome;
         QVariant record;
@@ -91,7 +91,7 @@ TEST(Avvio, BenvenutoDopoUnAggiornamento) {
     EXPECT_TRUE(b.preferenze->contains("vt.agg.benvenuto"));
 }
 
-TEST(Avvio, ControlloSilenziosoDopoLAvvio) {
+TEST(AvvioAggiornamenti, ControlloSilenziosoDopoLAvvio) {
     BancoAvvio b;
     b.pubblica(41, {});
     VTAggiornamento a(b.ambiente(b.radice));
@@ -100,7 +100,7 @@ TEST(Avvio, ControlloSilenziosoDopoLAvvio) {
     EXPECT_TRUE(aspetta([&] { return a.stato().caso == Caso::disponibile; }, 5000)) << "15 s, scaled";
 }
 
-TEST(Avvio, AvvisoDelMenu) {
+TEST(AvvioAggiornamenti, AvvisoDelMenu) {
     struct CasoMenu {
         const char* nome;
         std::function<void(BancoAvvio&)> prepara;
