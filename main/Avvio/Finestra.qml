@@ -3,11 +3,12 @@ import QtQuick.Window
 import Brontavia.Interfaccia
 
 // The application's one window: the root view over the application state, on the ink
-// colour, never smaller than 1100 × 700.
+// colour, never smaller than 1100 × 700. Until the state exists the window shows the
+// ink colour alone.
 Window {
     id: finestra
-    /// The application state (an Applicazione).
-    required property QtObject app
+    /// The application state (an Applicazione); none at first.
+    property QtObject app: null
 
     title: "Brontavia"
     width: 1100
@@ -17,9 +18,13 @@ Window {
     color: Stile.inchiostro
     visible: true
 
-    Principale {
-        objectName: "principale"
+    Loader {
         anchors.fill: parent
-        app: finestra.app
+        active: finestra.app !== null
+        focus: true
+        sourceComponent: Principale {
+            objectName: "principale"
+            app: finestra.app
+        }
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import Brontavia.Interfaccia
+import Brontavia.Avvio
 
-// Stands in for the home screen: the game's name and a match against the computer.
+// Stands in for the home screen: the game's name, a match against the computer and the
+// audio choice.
 Rectangle {
     id: radice
     required property QtObject app
@@ -30,5 +32,30 @@ Rectangle {
                 radice.app.giocaVeloce(0.5, "Media", false)
             }
         }
+    }
+
+    PulsanteCapsula {
+        id: audio
+        objectName: "audio"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 18
+        testo: "AUDIO"
+        colore: Stile.oroScuro
+        larghezza: 110
+        altezza: 38
+        onAzione: {
+            Suoni.tasto("normale")
+            scelta.visible = !scelta.visible
+        }
+    }
+    SceltaAudio {
+        id: scelta
+        objectName: "sceltaAudio"
+        anchors.right: parent.right
+        anchors.top: audio.bottom
+        anchors.margins: 18
+        visible: false
+        app: radice.app
     }
 }

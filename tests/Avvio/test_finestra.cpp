@@ -29,6 +29,23 @@ bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
     return true;
 }
 
+// Every item drawn under `radice`, by the visual tree (a Repeater's rows have no object
+// parent to find them by).
+void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
+    for (QQuickItem* c : radice->childItems()) {
+        tutti << c;
+        discendenti(c, tutti);
+    }
+}
+
+QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
+    QList<QQuickItem*> tutti;
+    discendenti(radice, tutti);
+    for (QQuickItem* c : tutti)
+        if (c->objectName() == nome && c->isVisible()) return c;
+    return nullptr;
+}
+
 QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
 
 struct Finestra : ::testing::Test {
@@ -52,9 +69,10 @@ struct Finestra : ::testing::Test {
         });
         ASSERT_TRUE(entrata->apri());
         w = entrata->finestra();
-        app = entrata->app();
-        ASSERT_TRUE(app);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // The state and the content come after the first frame.
+        ASSERT_TRUE(aspetta([&] { return entrata->app() && elemento("principale"); }));
+        app = entrata->app();
         w->requestActivate();
         ASSERT_TRUE(fotogrammi(2));
     }
@@ -80,10 +98,7 @@ struct Finestra : ::testing::Test {
     /// A person's click on the middle of a visible item named `nome` inside `dentro`
     /// (anywhere in the window when null).
     bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
-        QObject* radice = dentro ? static_cast<QObject*>(dentro) : w;
-        QQuickItem* b = nullptr;
-        for (auto* c : radice->findChildren<QQuickItem*>(QString::fromLatin1(nome)))
-            if (c->isVisible()) b = c;
+        QQuickItem* b = perNome(dentro ? dentro : w->contentItem(), QString::fromLatin1(nome));
         if (!b) return false;
         const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
@@ -186,6 +201,44 @@ TEST_F(Finestra, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
     ASSERT_TRUE(aspetta([&] { return finestraDi("pannello")->property("titolo").toString() == QStringLiteral("TROFEI"); }));
     app->impostaPannello(std::nullopt);
     ASSERT_TRUE(aspetta([&] { return !presente("pannello"); }));
+}
+
+// The audio choice on the home screen: a track marks its row alone and turns the music
+// on, "Nessuna musica" turns it off and is marked alone, the switch turns the hall's
+// murmur; each reaches the profile and the sound engine.
+TEST_F(Finestra, laSceltaAudioCambiaBranoMusicaEBrusio) {
+    const auto segni = [&] {
+        QStringList s;
+        QList<QQuickItem*> tutti;
+        discendenti(w->contentItem(), tutti);
+        for (auto* r : tutti)
+            if ((r->objectName().startsWith(QStringLiteral("brano")) || r->objectName() == QStringLiteral("nessunaMusica")) &&
+                perNome(r, QStringLiteral("segno")))
+                s << r->objectName();
+        return s;
+    };
+    ASSERT_TRUE(clicca("audio"));
+    ASSERT_TRUE(aspetta([&] { return elemento("sceltaAudio")->isVisible(); }));
+    ASSERT_TRUE(fotogrammi(2));
+
+    ASSERT_TRUE(clicca("brano3"));
+    ASSERT_TRUE(aspetta([&] { return app->profilo().brano == 3; }));
+    EXPECT_TRUE(app->profilo().musica);
+    EXPECT_EQ(app->suoni().brano(), 3);
+    EXPECT_TRUE(app->suoni().musicaAttiva());
+    ASSERT_TRUE(aspetta([&] { return segni() == QStringList{QStringLiteral("brano3")}; })) << segni().join(' ').toStdString();
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("audio"))));
+
+    ASSERT_TRUE(clicca("nessunaMusica"));
+    ASSERT_TRUE(aspetta([&] { return !app->profilo().musica; }));
+    EXPECT_EQ(app->profilo().brano, 3);
+    EXPECT_FALSE(app->suoni().musicaAttiva());
+    ASSERT_TRUE(aspetta([&] { return segni() == QStringList{QStringLiteral("nessunaMusica")}; })) << segni().join(' ').toStdString();
+
+    const bool brusio = app->profilo().brusio;
+    ASSERT_TRUE(clicca("brusio"));
+    ASSERT_TRUE(aspetta([&] { return app->profilo().brusio != brusio; }));
+    EXPECT_EQ(app->suoni().brusioAttivo(), !brusio);
 }
 
 // From the home screen into a match against the computer, where the table is drawn and
