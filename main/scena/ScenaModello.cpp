@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <QThreadPool>
+#include <functional>
 #include <future>
 #include <mutex>
 
@@ -359,17 +361,23 @@ void ScenaTavolo::cambiaTema(const Tema& t) {
 
 namespace {
 
-struct PixelStecca {
-    PixelTexture acero, trama;
-};
+// The threads that draw the scene's pictures ahead of need: Qt's own, since the drawing
+// runs through Qt's picture code.
+QThreadPool& disegnatori() {
+    static QThreadPool* p = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(3);
+        return pool;
+    }();
+    return *p;
+}
 
-// Pictures drawn on worker threads, kept for the last four keys asked for: a scene
-// starts drawing what it will need as it is built and picks it up when it needs it.
-template <class Chiave, class Valore>
+// Pictures drawn on those threads, kept for the last four keys asked for: a scene starts
+// drawing what it will need as it is built and picks it up when it needs it.
+template <class Chiave>
 class Recenti {
 public:
-    template <class Disegna>
-    std::shared_future<Valore> prendi(const Chiave& k, Disegna disegna) {
+    std::shared_future<PixelTexture> prendi(const Chiave& k, std::function<QImage()> disegna) {
         std::lock_guard<std::mutex> chiave(m_guardia);
         for (auto it = m_voci.begin(); it != m_voci.end(); ++it)
             if (it->first == k) {
@@ -377,7 +385,11 @@ public:
                 std::rotate(m_voci.begin(), it, it + 1);  // the most recent first
                 return f;
             }
-        std::shared_future<Valore> f = std::async(std::launch::async, std::move(disegna)).share();
+        auto promessa = std::make_shared<std::promise<PixelTexture>>();
+        std::shared_future<PixelTexture> f = promessa->get_future().share();
+        disegnatori().start([promessa, disegna = std::move(disegna)] {
+            promessa->set_value(TextureDisegnata::preparata(disegna()));
+        });
         m_voci.insert(m_voci.begin(), {k, f});
         if (m_voci.size() > 4) m_voci.pop_back();
         return f;
@@ -385,41 +397,41 @@ public:
 
 private:
     std::mutex m_guardia;
-    std::vector<std::pair<Chiave, std::shared_future<Valore>>> m_voci;
+    std::vector<std::pair<Chiave, std::shared_future<PixelTexture>>> m_voci;
 };
 
-// The shaft's and the butt's pictures of a cue (the two take the best part of a second
-// to draw, each on its own thread).
-std::shared_future<PixelStecca> pixelStecca(const std::vector<uint32_t>& c, double scala) {
-    static Recenti<std::pair<std::vector<uint32_t>, double>, PixelStecca> recenti;
-    return recenti.prendi({c, scala}, [c, scala] {
-        auto acero = std::async(std::launch::async,
-                                [&c, scala] { return TextureDisegnata::preparata(Stecche::acero(c[2], scala)); });
-        PixelStecca p;
-        p.trama = TextureDisegnata::preparata(Stecche::trama(c, Stecche::livello(c), scala));
-        p.acero = acero.get();
-        return p;
-    });
+// The cue's shaft and butt, each on its own thread (the two take the best part of a
+// second to draw at full size).
+std::shared_future<PixelTexture> pixelAcero(uint32_t colore, double scala) {
+    static Recenti<std::pair<uint32_t, double>> recenti;
+    return recenti.prendi({colore, scala}, [colore, scala] { return Stecche::acero(colore, scala); });
+}
+
+std::shared_future<PixelTexture> pixelTrama(const std::vector<uint32_t>& c, double scala) {
+    static Recenti<std::pair<std::vector<uint32_t>, double>> recenti;
+    return recenti.prendi({c, scala}, [c, scala] { return Stecche::trama(c, Stecche::livello(c), scala); });
 }
 
 }  // namespace
 
 std::shared_future<PixelTexture> ScenaTavolo::pixelPanno(Terna colore, double scala) {
-    static Recenti<std::pair<Terna, double>, PixelTexture> recenti;
-    return recenti.prendi({colore, scala},
-                          [colore, scala] { return TextureDisegnata::preparata(Disegni::panno(colore, scala)); });
+    static Recenti<std::pair<Terna, double>> recenti;
+    return recenti.prendi({colore, scala}, [colore, scala] { return Disegni::panno(colore, scala); });
 }
 
 Terna ScenaTavolo::colorePanno(const Tema& tema) { return vivace(tema.panno, taratura("PV_PANNO", 0.95)); }
 
 void Stecche::preparaNodo(const std::vector<uint32_t>& colori, double scala) {
-    pixelStecca(Stecche::completa(colori, 3), scala);
+    const std::vector<uint32_t> c = Stecche::completa(colori, 3);
+    pixelAcero(c[2], scala);
+    pixelTrama(c, scala);
 }
 
 QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* proprietario, double scala) {
     const std::vector<uint32_t> c = Stecche::completa(lista, 3);
     const int livello = Stecche::livello(c);
-    const PixelStecca pixel = pixelStecca(c, scala).get();
+    const auto acero = pixelAcero(c[2], scala);
+    const auto trama = pixelTrama(c, scala);
     auto materiale = [&](QColor col, double ruvido, double metallo, double vernice) {
         auto* m = new Materiale(proprietario);
         m->colore = col;
@@ -430,9 +442,9 @@ QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* propr
         return m;
     };
     Materiale* fusto = materiale(Qt::white, 0.3, 0, 0.7);
-    fusto->mappa = new TextureDisegnata(pixel.acero, proprietario);
+    fusto->mappa = new TextureDisegnata(acero.get(), proprietario);
     Materiale* calcio = materiale(Qt::white, 0.25, 0, 1);
-    calcio->mappa = new TextureDisegnata(pixel.trama, proprietario);
+    calcio->mappa = new TextureDisegnata(trama.get(), proprietario);
     struct Segmento { double da, a, raggio; Materiale* m; };
     const Segmento segmenti[] = {
         {0, 0.01, 0.0062, materiale(Disegni::colore(0.18, 0.42, 0.78), 0.95, 0, 0)},
