@@ -48,7 +48,7 @@ QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
 
 QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
 
-struct Finestra : ::testing::Test {
+struct Entrata : ::testing::Test {
     QTemporaryDir cartella;
     std::unique_ptr<PollivoApp> entrata;
     QQuickWindow* w = nullptr;
@@ -113,7 +113,7 @@ struct Finestra : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Finestra, unaFinestraBrontaviaNonPiuPiccolaDi1100Per700) {
+TEST_F(Entrata, unaFinestraBrontaviaNonPiuPiccolaDi1100Per700) {
     EXPECT_EQ(w->title(), QStringLiteral("Brontavia"));
     EXPECT_EQ(w->minimumSize(), QSize(1100, 700));
     EXPECT_GT(w->maximumSize().width(), 100000);  // no maximum
@@ -129,7 +129,7 @@ TEST_F(Finestra, unaFinestraBrontaviaNonPiuPiccolaDi1100Per700) {
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra"))));
 }
 
-TEST_F(Finestra, gliStratiSonoInOrdineDalloSchermoAllaPorta) {
+TEST_F(Entrata, gliStratiSonoInOrdineDalloSchermoAllaPorta) {
     auto* principale = elemento("principale");
     ASSERT_TRUE(principale);
     QStringList ordine;
@@ -142,7 +142,7 @@ TEST_F(Finestra, gliStratiSonoInOrdineDalloSchermoAllaPorta) {
 
 // Which windows wait for which: the daily prize for the wheel, a chest and a presented
 // prize; a presented prize for a chest. Each comes up by itself once nothing is in its way.
-TEST_F(Finestra, ilPremioDelGiornoAspettaRuotaScrignoEPremio) {
+TEST_F(Entrata, ilPremioDelGiornoAspettaRuotaScrignoEPremio) {
     app->impostaMostraRuota(true);
     app->impostaPremioGiorno(120);
     ASSERT_TRUE(aspetta([&] { return presente("ruota"); }));
@@ -179,7 +179,7 @@ TEST_F(Finestra, ilPremioDelGiornoAspettaRuotaScrignoEPremio) {
 
 // A notice over an open purchase window takes the clicks; closing it leaves the purchase
 // window in place. Switching the panel replaces it; clearing it removes it.
-TEST_F(Finestra, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
+TEST_F(Entrata, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
     app->chiediAcquisto(1, 499, QStringLiteral("Pacco"));
     ASSERT_TRUE(aspetta([&] { return presente("acquisto"); }));
     app->impostaAvviso(QStringLiteral("Un momento di prova."));
@@ -206,7 +206,7 @@ TEST_F(Finestra, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
 // The audio choice on the home screen: a track marks its row alone and turns the music
 // on, "Nessuna musica" turns it off and is marked alone, the switch turns the hall's
 // murmur; each reaches the profile and the sound engine.
-TEST_F(Finestra, laSceltaAudioCambiaBranoMusicaEBrusio) {
+TEST_F(Entrata, laSceltaAudioCambiaBranoMusicaEBrusio) {
     const auto segni = [&] {
         QStringList s;
         QList<QQuickItem*> tutti;
@@ -243,7 +243,7 @@ TEST_F(Finestra, laSceltaAudioCambiaBranoMusicaEBrusio) {
 
 // From the home screen into a match against the computer, where the table is drawn and
 // the match's message shown, and back home by the way out.
-TEST_F(Finestra, unaPartitaDallaHomeEIndietro) {
+TEST_F(Entrata, unaPartitaDallaHomeEIndietro) {
     ASSERT_TRUE(clicca("gioca"));
     ASSERT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
     ASSERT_TRUE(aspetta([&] { return elemento("vistaGioco") != nullptr; }));
