@@ -1,8 +1,8 @@
 #pragma once
-// The program's window for now: one window titled "Brontavia" with the table view and a
-// match against the computer, the match's message on a plain line above the table, and
-// a new match a moment after each one ends. The real application's window takes its
-// place later.
+// The first-match shell: one window titled "Brontavia" with the table view and a match
+// against the computer, the match's message on a plain line above the table, and a new
+// match a moment after each one ends, with no application state behind it. The table
+// view's window tests open it; the program's own window is PollivoApp's.
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
