@@ -63,8 +63,9 @@ public:
     virtual void rendiPrincipale() = 0;
 };
 
-/// A scene that shows nothing: the controller's scene when none is given.
-class ScenaMuta final : public ScenaGioco {
+/// A scene that shows nothing: the controller's scene when none is given, and the base
+/// of test scenes that watch only some calls.
+class ScenaMuta : public ScenaGioco {
 public:
     void preparaPalle(const Mondo&) override {}
     void aggiorna(const Mondo&, double) override {}

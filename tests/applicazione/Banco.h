@@ -45,28 +45,10 @@ private:
 };
 
 /// A table scene that shows nothing and counts the racks laid out on it.
-class ScenaContata final : public ScenaGioco {
+class ScenaContata final : public ScenaMuta {
 public:
     explicit ScenaContata(int* rastrelliere) : m_rastrelliere(rastrelliere) {}
     void preparaPalle(const Mondo&) override { ++*m_rastrelliere; }
-    void aggiorna(const Mondo&, double) override {}
-    void cambiaTema(int) override {}
-    void coloraStecca(const std::vector<uint32_t>&) override {}
-    void mostraGuida(const Previsione&, V2, double, std::optional<int>) override {}
-    void nascondiGuida() override {}
-    void mostraStecca(V2, double, double, double) override {}
-    void nascondiStecca() override {}
-    void opacitaStecca(double) override {}
-    void mostraManoBianca(V2, const QColor&) override {}
-    void nascondiManoBianca() override {}
-    void effettoColpo(V2, double, double) override {}
-    void effettoSpaccata(V2, double) override {}
-    void scintillaUrto(V2, double) override {}
-    void scossa(double) override {}
-    void festaVittoria() override {}
-    void togliEffetti() override {}
-    void impostaAllaBuca(std::function<void(int)>) override {}
-    void rendiPrincipale() override {}
 
 private:
     int* m_rastrelliere;
