@@ -94,10 +94,18 @@ Rectangle {
             color: Stile.grigio
         }
         Switch {
+            id: brusio
             objectName: "brusio"
             text: "Brusio di sala (voci e altri tavoli)"
-            palette.windowText: Stile.crema
             font: Stile.testo(14)
+            // The style's own label is dark: on the panel it is drawn in cream.
+            contentItem: Text {
+                leftPadding: brusio.indicator.width + brusio.spacing
+                verticalAlignment: Text.AlignVCenter
+                text: brusio.text
+                font: brusio.font
+                color: Stile.crema
+            }
             checked: radice.app.profilo.brusio
             onToggled: radice.app.cambiaBrusio(checked)
         }
