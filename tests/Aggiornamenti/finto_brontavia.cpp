@@ -11,12 +11,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
+// Written whole or not at all: the test reads a mark as soon as it appears.
 void nota(const QString& file, const QByteArray& testo) {
-    QFile f(file);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(testo);
+    QSaveFile f(file);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(testo);
+        f.commit();
+    }
 }
 }  // namespace
 
