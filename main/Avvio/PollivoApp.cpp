@@ -11,6 +11,7 @@
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_VistaGiocoPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_SchermiPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_AvvioPlugin)
 
 void PollivoApp::preparaGrafica() { QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat()); }

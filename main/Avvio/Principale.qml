@@ -1,5 +1,6 @@
 import QtQuick
 import Brontavia.Interfaccia
+import Brontavia.Schermi
 import Brontavia.Avvio
 
 // The root view: the current screen and, above it from bottom to top, the wheel, the
@@ -129,11 +130,11 @@ Item {
 
     Component {
         id: home
-        SegnapostoHome { app: radice.app }
+        SchermoHome { app: radice.app }
     }
     Component {
         id: partita
-        SegnapostoPartita { app: radice.app }
+        SchermoPartita { app: radice.app }
     }
     Component {
         id: altro

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Brontavia.Interfaccia
-import Brontavia.Avvio
+import Brontavia.Schermi
 
 // The audio choice: the music track or none, and the hall's murmur during a match. It
 // keeps nothing of its own: the marks and the switch follow the profile, and every

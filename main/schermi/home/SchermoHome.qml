@@ -1,6 +1,5 @@
 import QtQuick
 import Brontavia.Interfaccia
-import Brontavia.Avvio
 
 // Stands in for the home screen: the game's name, a match against the computer and the
 // audio choice.
