@@ -230,11 +230,24 @@ QImage disegna(TipoScrigno tipo, int lato) {
     return img;
 }
 
+namespace {
+std::function<QImage(TipoScrigno, int)>& fotografo() {
+    static std::function<QImage(TipoScrigno, int)> f;
+    return f;
+}
+}  // namespace
+
+void impostaFotografo(std::function<QImage(TipoScrigno, int)> f) { fotografo() = std::move(f); }
+
 QImage immagine(TipoScrigno tipo, int lato) {
     static QHash<int, QImage> cache;
     const int chiave = tipoScrigno::raw(tipo);
     if (auto it = cache.constFind(chiave); it != cache.constEnd()) return it.value();
-    const QImage img = ImmaginiPronte::prendi(QStringLiteral("scrigno-%1").arg(chiave), [&] { return disegna(tipo, lato); });
+    const QImage img = ImmaginiPronte::prendi(QStringLiteral("scrigno-%1").arg(chiave), [&] {
+        if (fotografo())
+            if (QImage foto = fotografo()(tipo, lato); !foto.isNull()) return foto;
+        return disegna(tipo, lato);
+    });
     cache.insert(chiave, img);
     return img;
 }

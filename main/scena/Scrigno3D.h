@@ -3,6 +3,7 @@
 // wheel's chest segments and the shop. Drawn once per kind, or taken ready-made from the
 // bundle through the prepared pictures ("scrigno-<kind>").
 #include <QImage>
+#include <functional>
 
 #include "Negozio.h"
 
@@ -17,5 +18,9 @@ QImage immagine(TipoScrigno tipo, int lato = 512);
 /// body and metal by kind (brown wood and iron, blue lacquer and silver, crimson lacquer
 /// and gold with a gem), over a soft shadow; the silver and gold ones glow.
 QImage disegna(TipoScrigno tipo, int lato);
+
+/// The photographer of the 3D chest: when set, the prepared pictures are its renders, and
+/// the drawing above stands in only where it gives a null picture (no 3D rendering).
+void impostaFotografo(std::function<QImage(TipoScrigno, int)> fotografo);
 
 }  // namespace Scrigno3D
