@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -30,6 +31,9 @@ struct Ambiente {
     QList<QByteArray> chiaviFirma;   // Base64, the builds' keys
     QByteArray dominioBuild;         // 29 bytes
     QString base;                    // the updates area of the maker's site
+    /// The certification authorities an HTTPS server must answer to; empty: the system's.
+    /// Only a test sets it (to the authority of its loopback server); nothing at run time does.
+    QList<QSslCertificate> autorita;
 
     qint64 tettoElenco = 1 << 20;             // bytes of the list and of its signature
     qint64 tettoPacchetto = 4LL << 30;        // bytes of a package whose size the list omits

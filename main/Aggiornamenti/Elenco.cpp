@@ -5,6 +5,8 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 #include <nlohmann/json.hpp>
 
@@ -86,13 +88,24 @@ EsitoElenco analizzaElenco(const QByteArray& elenco, const QByteArray& firma, co
     return info;
 }
 
-void prendi(QNetworkAccessManager* rete, const QUrl& url, qint64 tetto, int attesaMs,
-            std::function<void(Risposta)> fatto) {
+QNetworkRequest richiestaAggiornamenti(const QUrl& url, int attesaMs, const QList<QSslCertificate>& autorita) {
     QNetworkRequest richiesta(url);
     richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     richiesta.setTransferTimeout(attesaMs);
-    QNetworkReply* r = rete->get(richiesta);
+    if (!autorita.isEmpty()) {
+        // In place of the system's list, not beside it; the peer is still verified.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(autorita);
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        richiesta.setSslConfiguration(tls);
+    }
+    return richiesta;
+}
+
+void prendi(QNetworkAccessManager* rete, const QUrl& url, qint64 tetto, int attesaMs,
+            std::function<void(Risposta)> fatto, const QList<QSslCertificate>& autorita) {
+    QNetworkReply* r = rete->get(richiestaAggiornamenti(url, attesaMs, autorita));
     auto risposta = std::make_shared<Risposta>();
     QObject::connect(r, &QNetworkReply::readyRead, r, [r, risposta, tetto] {
         if (risposta->troppoGrande) return;
@@ -136,6 +149,6 @@ void leggiElenco(QNetworkAccessManager* rete, const QString& indirizzo, qint64 t
                 return fatto(messaggi::nonPubblicati);
             if (elenco.troppoGrande || firma.troppoGrande) return fatto(messaggi::nonLeggibile);
             fatto(analizzaElenco(elenco.corpo, firma.corpo, regole));
-        });
-    });
+        }, regole.autorita);
+    }, regole.autorita);
 }

@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -32,7 +34,13 @@ struct RegoleElenco {
     bool elencoDaFile = false;  // a release may name a file only when the list itself is a file
     QByteArray dominio;
     QList<QByteArray> chiavi;
+    QList<QSslCertificate> autorita = {};  // see richiestaAggiornamenti
 };
+
+/// A request of the updater: never from a cache nor into one, ended by `attesaMs` of
+/// silence. Over HTTPS the server must prove itself to the system's certification
+/// authorities, or only to `autorita` when that list is not empty (a test's own authority).
+QNetworkRequest richiestaAggiornamenti(const QUrl& url, int attesaMs, const QList<QSslCertificate>& autorita);
 
 /// Verifies the signature, then reads the list's bytes into a release; the message otherwise.
 EsitoElenco analizzaElenco(const QByteArray& elenco, const QByteArray& firma, const RegoleElenco& regole);
@@ -46,7 +54,7 @@ struct Risposta {
     QByteArray corpo;
 };
 void prendi(QNetworkAccessManager* rete, const QUrl& url, qint64 tetto, int attesaMs,
-            std::function<void(Risposta)> fatto);
+            std::function<void(Risposta)> fatto, const QList<QSslCertificate>& autorita = {});
 
 /// Fetches the list at `indirizzo`, then its signature at `indirizzo` + ".sig", and answers.
 void leggiElenco(QNetworkAccessManager* rete, const QString& indirizzo, qint64 tetto, int attesaMs,

@@ -80,6 +80,7 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
     regole.versioneGlibc = ambiente_.versioneGlibc;
     regole.dominio = ambiente_.dominio;
     regole.chiavi = {ambiente_.chiavePubblica};
+    regole.autorita = ambiente_.autorita;
     QPointer<VTAggiornamento> io(this);
     leggiElenco(&rete_, indirizzo(), ambiente_.tettoElenco, 15000, regole, [io, silenzioso, fatto](EsitoElenco esito) {
         if (!io) return;

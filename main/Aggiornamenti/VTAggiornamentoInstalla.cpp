@@ -117,7 +117,7 @@ void VTAggiornamento::esegui(VTInfoAggiornamento info) {
     }, this);
     scaricatore_->scarica(&rete_, info.url, 60000, [io, info](EsitoScaricamento e) {
         if (io) io->dopoScaricamento(info, e.errore, e.digest, e.codice, e.byte);
-    });
+    }, ambiente_.autorita);
 }
 
 void VTAggiornamento::dopoScaricamento(VTInfoAggiornamento info, QString errore, QByteArray digest, int codice,

@@ -1,5 +1,7 @@
 #include "VTScaricatore.h"
 
+#include "Elenco.h"
+
 #include <QFileDevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -29,13 +31,9 @@ bool VTScaricatore::ricevi(const QByteArray& blocco) {
 }
 
 void VTScaricatore::scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs,
-                            std::function<void(EsitoScaricamento)> fatto) {
+                            std::function<void(EsitoScaricamento)> fatto, const QList<QSslCertificate>& autorita) {
     fatto_ = std::move(fatto);
-    QNetworkRequest richiesta(url);
-    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    richiesta.setTransferTimeout(attesaMs);
-    QNetworkReply* r = rete->get(richiesta);
+    QNetworkReply* r = rete->get(richiestaAggiornamenti(url, attesaMs, autorita));
     risposta_ = r;
     connect(r, &QNetworkReply::metaDataChanged, this, [this, r] {
         const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);

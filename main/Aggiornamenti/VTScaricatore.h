@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -37,8 +38,10 @@ public:
     /// `tetto`: more bytes than this end the transfer with the interrupted-download message.
     VTScaricatore(QFileDevice* file, qint64 tetto, Progresso progresso, QObject* parent = nullptr);
 
-    /// Starts the transfer; `fatto` is called once, on this object's thread.
-    void scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs, std::function<void(EsitoScaricamento)> fatto);
+    /// Starts the transfer; `fatto` is called once, on this object's thread. Over HTTPS,
+    /// `autorita` replaces the system's certification authorities when it is not empty.
+    void scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs, std::function<void(EsitoScaricamento)> fatto,
+                 const QList<QSslCertificate>& autorita = {});
 
     /// One chunk of the body: written, hashed, counted, maybe reported. False when the write
     /// failed or the ceiling was passed; the transfer must then stop.

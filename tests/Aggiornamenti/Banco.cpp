@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 
 QByteArray leggiFile(const QString& percorso) {
@@ -92,4 +93,40 @@ Ambiente Banco::ambiente(const QString& radice) {
     a.esci = [this] { ++uscite; };
     a.sostituibile = [this](const QString&) { return sostituibile; };
     return a;
+}
+
+BancoInstalla::BancoInstalla() {
+    creaInstallazione(radice, 40);
+    ripubblica([](const QString&) {});
+}
+
+void BancoInstalla::ripubblica(const std::function<void(const QString&)>& cambia) {
+    const QString nuova = percorso("costruzione/Brontavia");
+    QDir(nuova).removeRecursively();
+    creaInstallazione(nuova, 41);
+    cambia(nuova);
+    firma(nuova);
+    QDir().mkpath(percorso("rilascio"));
+    impacchetta(nuova, "Brontavia", pacchetto);
+}
+
+VTInfoAggiornamento BancoInstalla::info(const QUrl& url) const {
+    VTInfoAggiornamento i;
+    i.versione = "2.41";
+    i.build = 41;
+    i.url = url;
+    i.sha256 = QString::fromLatin1(sha256Esadecimale(leggiFile(pacchetto)));
+    i.dimensione = QFileInfo(pacchetto).size();
+    i.note = QStringList{"Tavoli nuovi"};
+    return i;
+}
+
+bool BancoInstalla::installa(VTAggiornamento& a, const VTInfoAggiornamento& i) {
+    using Caso = VTAggiornamento::Stato::Caso;
+    AccessoProva::imposta(a, VTAggiornamento::Stato::disponibile(i));
+    a.installa();
+    return aspetta([&] {
+        const auto c = a.stato().caso;
+        return c == Caso::errore || c == Caso::manuale || uscite > 0;
+    });
 }

@@ -74,3 +74,18 @@ struct Banco {
     /// The updater's environment with the running install at `radice`.
     Ambiente ambiente(const QString& radice);
 };
+
+/// A running install of build 40 at opt/Brontavia and a signed package of build 41.
+struct BancoInstalla : Banco {
+    QString radice = percorso("opt/Brontavia");
+    QString pacchetto = percorso("rilascio/Brontavia-2.41-linux-x86_64.tar.gz");
+
+    BancoInstalla();
+    /// Packs build 41 again, with `cambia` applied to its tree before it is signed.
+    void ripubblica(const std::function<void(const QString& albero)>& cambia);
+    /// The release of the package at `url`, with the package's digest and size.
+    VTInfoAggiornamento info(const QUrl& url) const;
+    /// Offers `i` and installs it; false when the job has not settled in time.
+    bool installa(VTAggiornamento& a, const VTInfoAggiornamento& i);
+    QString lavoro() const { return percorso("dati/Brontavia/Aggiornamenti/lavoro-41"); }
+};

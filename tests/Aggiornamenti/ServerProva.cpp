@@ -1,14 +1,33 @@
 #include "ServerProva.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 
-ServerProva::ServerProva() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* s = server_.nextPendingConnection()) {
+ServerProva::ServerProva() : server_(std::make_unique<QTcpServer>()) { servi(); }
+
+ServerProva::ServerProva(const QList<QSslCertificate>& catena, const QSslKey& chiave) : tls_(true) {
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(catena);
+    tls.setPrivateKey(chiave);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // no client certificates
+    server->setSslConfiguration(tls);
+    server_ = std::move(server);
+    servi();
+}
+
+void ServerProva::servi() {
+    server_->listen(QHostAddress::LocalHost, 0);
+    // A TLS connection becomes pending only once its handshake is over.
+    auto accetta = [this] {
+        while (QTcpSocket* s = server_->nextPendingConnection()) {
             auto richiesta = std::make_shared<QByteArray>();
             connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QTcpSocket::readyRead, s, [this, s, richiesta] {
+            auto leggi = [this, s, richiesta] {
                 *richiesta += s->readAll();
                 const int fine = richiesta->indexOf("\r\n\r\n");
                 if (fine < 0) return;
@@ -19,11 +38,54 @@ ServerProva::ServerProva() {
                 if (!r.senzaLunghezza) testa += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
                 s->write(testa + "\r\n" + r.corpo);
                 s->disconnectFromHost();
-            });
+                richiesta->clear();
+            };
+            connect(s, &QTcpSocket::readyRead, s, leggi);
+            if (s->bytesAvailable() > 0) leggi();
         }
-    });
+    };
+    connect(server_.get(), &QTcpServer::newConnection, this, accetta);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, accetta);
 }
 
-QString ServerProva::url(const QString& percorso) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(percorso);
+QString ServerProva::url(const QString& percorso, const QString& host) const {
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"), host)
+        .arg(server_->serverPort())
+        .arg(percorso);
+}
+
+std::optional<CertificatiProva> CertificatiProva::crea(const QString& cartella, const QString& nomeServer) {
+    auto openssl = [&](const QStringList& argomenti) {
+        QProcess p;
+        p.setWorkingDirectory(cartella);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral("openssl"), argomenti);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const QStringList chiaveEc = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    {
+        QFile estensioni(cartella + "/server.ext");
+        if (!estensioni.open(QIODevice::WriteOnly)) return std::nullopt;
+        estensioni.write("basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
+                         "extendedKeyUsage=serverAuth\nsubjectAltName=" +
+                         nomeServer.toUtf8() + "\n");
+    }
+    if (!openssl(QStringList{"req", "-x509"} + chiaveEc +
+                 QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Autorita di prova Brontavia",
+                             "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                             "keyUsage=critical,keyCertSign,cRLSign"}) ||
+        !openssl(QStringList{"req"} + chiaveEc +
+                 QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=Server di prova Brontavia"}) ||
+        !openssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-days", "2",
+                  "-extfile", "server.ext", "-out", "server.pem"}))
+        return std::nullopt;
+    CertificatiProva c;
+    c.autorita = QSslCertificate::fromPath(cartella + "/ca.pem");
+    c.server = QSslCertificate::fromPath(cartella + "/server.pem");
+    QFile chiave(cartella + "/server.key");
+    if (!chiave.open(QIODevice::ReadOnly)) return std::nullopt;
+    c.chiave = QSslKey(&chiave, QSsl::Ec);
+    if (c.autorita.isEmpty() || c.server.isEmpty() || c.chiave.isNull()) return std::nullopt;
+    return c;
 }

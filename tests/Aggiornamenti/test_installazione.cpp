@@ -19,42 +19,6 @@
 namespace {
 using Caso = VTAggiornamento::Stato::Caso;
 using Stato = VTAggiornamento::Stato;
-
-struct BancoInstalla : Banco {
-    QString radice = percorso("opt/Brontavia");
-    QString pacchetto = percorso("rilascio/Brontavia-2.41-linux-x86_64.tar.gz");
-
-    BancoInstalla() {
-        creaInstallazione(radice, 40);
-        const QString nuova = percorso("costruzione/Brontavia");
-        creaInstallazione(nuova, 41);
-        firma(nuova);
-        QDir().mkpath(percorso("rilascio"));
-        impacchetta(nuova, "Brontavia", pacchetto);
-    }
-
-    VTInfoAggiornamento info(const QUrl& url) const {
-        VTInfoAggiornamento i;
-        i.versione = "2.41";
-        i.build = 41;
-        i.url = url;
-        i.sha256 = QString::fromLatin1(sha256Esadecimale(leggiFile(pacchetto)));
-        i.dimensione = QFileInfo(pacchetto).size();
-        i.note = QStringList{"Tavoli nuovi"};
-        return i;
-    }
-
-    // Offers `i` and installs it; answers when the job has settled.
-    void installa(VTAggiornamento& a, const VTInfoAggiornamento& i) {
-        AccessoProva::imposta(a, Stato::disponibile(i));
-        a.installa();
-        ASSERT_TRUE(aspetta([&] {
-            const auto c = a.stato().caso;
-            return c == Caso::errore || c == Caso::manuale || uscite > 0;
-        }));
-    }
-    QString lavoro() const { return percorso("dati/Brontavia/Aggiornamenti/lavoro-41"); }
-};
 }  // namespace
 
 TEST(Installazione, DalListinoSuFileFinoAlRiavvio) {
@@ -179,7 +143,7 @@ TEST(Installazione, OgniFallimentoConLaSuaFase) {
         server.imposta("/p", {200, leggiFile(b.pacchetto)});
         const VTInfoAggiornamento i = c.prepara(b, server);
         VTAggiornamento a(b.ambiente(b.radice));
-        b.installa(a, i);
+        ASSERT_TRUE(b.installa(a, i));
         EXPECT_EQ(a.stato(), Stato::errore(c.messaggio)) << c.nome << ": " << a.stato().messaggio.toStdString();
         EXPECT_EQ(a.faseErrore(), c.fase) << c.nome;
         EXPECT_TRUE(a.inInstallazione()) << c.nome;
@@ -199,7 +163,7 @@ TEST(Installazione, CartellaNonSostituibileVaInScaricati) {
     VTAggiornamento a(b.ambiente(b.radice));
     VTInfoAggiornamento i = b.info(QUrl::fromLocalFile(b.pacchetto));
     i.versione = "../../2.41 beta";  // from the network: it must not steer the file name
-    b.installa(a, i);
+    ASSERT_TRUE(b.installa(a, i));
     const QString copia = b.percorso("Scaricati/Brontavia-2.41beta.tar.gz");
     ASSERT_EQ(a.stato(), Stato::manuale(QUrl::fromLocalFile(copia))) << a.stato().messaggio.toStdString();
     EXPECT_EQ(leggiFile(copia), leggiFile(b.pacchetto));
@@ -213,7 +177,7 @@ TEST(Installazione, CartellaNonSostituibileVaInScaricati) {
     b2.sostituibile = false;
     scriviFile(b2.percorso("Scaricati/Brontavia-2.41.tar.gz"), "vecchio");
     VTAggiornamento a2(b2.ambiente(b2.radice));
-    b2.installa(a2, b2.info(QUrl::fromLocalFile(b2.pacchetto)));
+    ASSERT_TRUE(b2.installa(a2, b2.info(QUrl::fromLocalFile(b2.pacchetto))));
     EXPECT_EQ(leggiFile(b2.percorso("Scaricati/Brontavia-2.41.tar.gz")), leggiFile(b2.pacchetto));
 }
 
