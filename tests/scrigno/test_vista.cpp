@@ -1,0 +1,145 @@
+// The live chests in one real window: the three kinds waiting and opening, photographed;
+// the frame rate of the view; the stills and the picture sequences of the studio.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+#include "FotoScrigno.h"
+#include "ModelloScrigno.h"
+#include "Scrigno3D.h"
+
+Q_IMPORT_QML_PLUGIN(Brontavia_ScrignoPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
+
+namespace {
+
+QString cartellaFoto() {
+    const QString c = qEnvironmentVariable("PV_CARTELLA", QDir::tempPath() + "/foto_scrigno");
+    QDir().mkpath(c);
+    return c;
+}
+
+class VistaScrigno : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        motore = new QQmlEngine;
+        finestra = new QQuickWindow;
+        finestra->setColor(QColor(20, 24, 34));
+        finestra->resize(1100, 700);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 20000));
+        QQmlComponent c(motore);
+        c.setData(R"(
+import QtQuick
+import Brontavia.Scrigno
+Item {
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1d2a3a" }
+            GradientStop { position: 1; color: "#070a10" }
+        }
+    }
+    Row {
+        anchors.centerIn: parent
+        Repeater {
+            model: 3
+            VistaScrigno3D { objectName: "scrigno" + index; tipo: index; width: 366; height: 420 }
+        }
+    }
+}
+)", QUrl("qrc:/prova.qml"));
+        scena = qobject_cast<QQuickItem*>(c.create());
+        ASSERT_TRUE(scena) << c.errorString().toStdString();
+        scena->setParentItem(finestra->contentItem());
+        scena->setSize(finestra->size());
+        QSignalSpy disegnato(finestra, &QQuickWindow::frameSwapped);
+        finestra->update();
+        QTRY_VERIFY_WITH_TIMEOUT(disegnato.count() > 2, 120000);
+    }
+    static void TearDownTestSuite() {
+        delete scena;
+        delete finestra;
+        delete motore;
+    }
+    static void aspetta(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    static QQuickItem* cerca(QQuickItem* da, const QString& nome) {
+        if (da->objectName() == nome) return da;
+        for (QQuickItem* figlio : da->childItems())
+            if (QQuickItem* t = cerca(figlio, nome)) return t;
+        return nullptr;
+    }
+    static QImage foto(const char* nome) {
+        const QImage img = finestra->grabWindow();
+        img.save(cartellaFoto() + "/" + nome + ".png");
+        return img;
+    }
+    static inline QQmlEngine* motore = nullptr;
+    static inline QQuickWindow* finestra = nullptr;
+    static inline QQuickItem* scena = nullptr;
+};
+
+TEST_F(VistaScrigno, ThreeChestsWaitThenOpenOnce) {
+    aspetta(800);
+    const QImage attesa = foto("scrigni-attesa");
+    // The chests stand in the middle of their frames, on the window's dark ground.
+    for (int k = 0; k < 3; ++k) {
+        const QColor c = attesa.pixelColor(int(550 + (k - 1) * 366), 380);
+        EXPECT_GT(c.red() + c.green() + c.blue(), 60) << k;
+    }
+    // The frame rate of one chest in the window, as the chest window shows it.
+    for (int k : {0, 1}) cerca(scena, QString("scrigno%1").arg(k))->setVisible(false);
+    QSignalSpy fotogrammi(finestra, &QQuickWindow::frameSwapped);
+    QElapsedTimer t;
+    t.start();
+    aspetta(2000);
+    std::fprintf(stderr, "uno scrigno in attesa: %.1f fotogrammi/s a 1100x700\n", fotogrammi.count() / (t.elapsed() / 1000.0));
+    for (int k : {0, 1}) cerca(scena, QString("scrigno%1").arg(k))->setVisible(true);
+    for (int k = 0; k < 3; ++k) {
+        QQuickItem* v = cerca(scena, QString("scrigno%1").arg(k));
+        ASSERT_TRUE(v);
+        QSignalSpy dopo(v, SIGNAL(dopo()));
+        QMetaObject::invokeMethod(v, "apri");
+        QMetaObject::invokeMethod(v, "apri");
+        EXPECT_TRUE(v->property("aperto").toBool());
+        if (k == 2) {
+            QTRY_COMPARE_WITH_TIMEOUT(dopo.count(), 1, 5000);
+        }
+    }
+    aspetta(250);
+    foto("scrigni-apertura");
+    aspetta(1800);
+    foto("scrigni-aperti");
+}
+
+TEST_F(VistaScrigno, StillsAndSequencesFromTheStudio) {
+    for (const TipoScrigno tipo : tipoScrigno::tutti) {
+        const QImage img = Scrigno3D::fotografa(tipo, 512);
+        ASSERT_FALSE(img.isNull());
+        img.save(cartellaFoto() + QString("/still-%1.png").arg(tipoScrigno::raw(tipo)));
+        EXPECT_EQ(img.pixelColor(2, 2).alpha(), 0);
+        EXPECT_GT(img.pixelColor(256, 300).alpha(), 200);
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(Scrigno3D::salvaFotogrammi(dir.path(), 4, 0.5));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 9);
+    const QImage a = QImage(dir.filePath("scrigno-2-02.png"));
+    EXPECT_EQ(a.size(), QSize(700, 500));
+    a.save(cartellaFoto() + "/sequenza-2-02.png");
+}
+
+}  // namespace
