@@ -204,8 +204,10 @@ void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray dig
                 altrove([=, db = ambiente_.dominioBuild, cf = ambiente_.chiaviFirma, app = e.app] {
                     return preparaCopia(app, staging, attuale, db, cf);
                 }, [this, info, disco, staging](EsitoLavoro c) {
-                    if (c.errore) return fallisci(*c.errore);
+                    // The extracted tree goes in any case; a staging copy that failed its
+                    // check stays for the next install to replace.
                     rimuovi(disco);
+                    if (c.errore) return fallisci(*c.errore);
                     rimuovi(cartellaLavoro_);
                     affidaAlloScript(info, staging);
                 });
@@ -217,6 +219,8 @@ void VTAggiornamento::manuale(const QString& disco) {
     rimuovi(disco);
     const QString copia = ambiente_.scaricamenti + u'/' + QFileInfo(filePacchetto_).fileName();
     if (ambiente_.scaricamenti.isEmpty()) return fallisci(erroreSistema(ENOENT));
+    // The folder the system names may not have been made yet on a fresh account.
+    if (!QDir().mkpath(ambiente_.scaricamenti)) return fallisci(erroreSistema(errno));
     if (QFileInfo(copia).isFile() || QFileInfo(copia).isSymLink()) QFile::remove(copia);
     QFile origine(filePacchetto_);
     if (!origine.copy(copia)) return fallisci(origine.errorString());

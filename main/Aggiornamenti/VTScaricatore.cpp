@@ -15,7 +15,15 @@ bool VTScaricatore::ricevi(const QByteArray& blocco) {
         erroreBlocco_ = messaggi::scaricamentoInterrotto;
         return false;
     }
-    if (file_->write(blocco) != blocco.size()) {
+    // A disk that fills in the middle of a chunk takes part of it without a word; writing
+    // the rest again is what tells why it cannot go.
+    qint64 scritti = 0;
+    while (scritti < blocco.size()) {
+        const qint64 n = file_->write(blocco.constData() + scritti, blocco.size() - scritti);
+        if (n <= 0) break;
+        scritti += n;
+    }
+    if (scritti != blocco.size()) {
         // A full disk is the player's to fix, not the network's.
         erroreBlocco_ = file_->error() == QFileDevice::ResourceError ? messaggi::discoPieno
                                                                       : messaggi::scaricamentoInterrotto;

@@ -14,6 +14,15 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable values in the tests' failure reports.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const VTAggiornamento::Stato& s, std::ostream* os) {
+    *os << "caso " << static_cast<int>(s.caso);
+    if (!s.messaggio.isEmpty()) *os << " \"" << s.messaggio.toStdString() << '"';
+    if (!s.file.isEmpty()) *os << ' ' << s.file.toString().toStdString();
+}
 
 /// Runs the event loop until `condizione` holds or `ms` pass; answers the condition.
 inline bool aspetta(const std::function<bool()>& condizione, int ms = 10000) {
