@@ -2,6 +2,7 @@
 // written, a disk that fills, a damaged package, a missing helper. Each failure ends with
 // its message and step, and the installed build is left exactly as it was.
 #include "Banco.h"
+#include "Ripristini.h"
 #include "Manifesto.h"
 #include "VTScaricatore.h"
 
@@ -12,11 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 using Caso = VTAggiornamento::Stato::Caso;
@@ -24,51 +21,14 @@ using Stato = VTAggiornamento::Stato;
 
 QString sistema(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
-// A tree under test with what must be undone before it goes: mounts, permissions, limits.
+// A tree under test with what must be undone before it goes.
 struct Guasto {
     BancoInstalla b;
-    std::vector<std::function<void()>> ripristina;
-    ~Guasto() {
-        for (auto it = ripristina.rbegin(); it != ripristina.rend(); ++it) (*it)();
-    }
+    Ripristini r;  // undone before the tree goes
 
-    // A small tmpfs at `dove`; false where this process may not mount.
-    bool discoPiccolo(const QString& dove, int kib) {
-        QDir().mkpath(dove);
-        const QByteArray d = QFile::encodeName(dove);
-        if (::mount("tmpfs", d.constData(), "tmpfs", 0, ("size=" + QByteArray::number(kib) + "k").constData()) != 0)
-            return false;
-        ripristina.push_back([d] { ::umount2(d.constData(), MNT_DETACH); });
-        return true;
-    }
-
-    // `dove` made read-only: a read-only bind mount over itself or, for a user who may not
-    // mount, its write permission taken away (which would not stop root).
-    bool solaLettura(const QString& dove) {
-        const QByteArray d = QFile::encodeName(dove);
-        if (::mount(d.constData(), d.constData(), nullptr, MS_BIND, nullptr) == 0) {
-            ripristina.push_back([d] { ::umount2(d.constData(), MNT_DETACH); });
-            return ::mount(nullptr, d.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        }
-        if (::geteuid() == 0) return false;
-        ::chmod(d.constData(), 0555);
-        ripristina.push_back([d] { ::chmod(d.constData(), 0755); });
-        return true;
-    }
-
-    // No file of this process may grow past `byte` while the guard lives.
-    void limitaFile(rlim_t byte) {
-        rlimit prima {};
-        ::getrlimit(RLIMIT_FSIZE, &prima);
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-        rlimit ora = prima;
-        ora.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &ora);
-        ripristina.push_back([prima, segnale] {
-            ::setrlimit(RLIMIT_FSIZE, &prima);
-            std::signal(SIGXFSZ, segnale);
-        });
-    }
+    bool discoPiccolo(const QString& dove, int kib) { return r.discoPiccolo(dove, kib); }
+    bool solaLettura(const QString& dove) { return r.solaLettura(dove); }
+    void limitaFile(rlim_t byte) { r.limitaFile(byte); }
 
     // Build 41 again with one more resource of `byte` bytes, random or zero.
     void pacchettoGrande(int byte, bool casuale) {

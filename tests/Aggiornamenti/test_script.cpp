@@ -1,5 +1,6 @@
 // The relaunch script and the exchange helper, run for real in a temporary tree.
 #include "Banco.h"
+#include "Ripristini.h"
 #include "Scambio.h"
 #include "Script.h"
 
@@ -136,6 +137,18 @@ TEST(ScriptRiavvio, NienteScambioMentreIlProgrammaVive) {
     EXPECT_EQ(leggiFile(t.nuova + "/info.json"), "41");
     EXPECT_FALSE(QFileInfo::exists(t.segno));
     EXPECT_TRUE(QDir(t.prec).isEmpty());
+}
+
+TEST(ScriptRiavvio, InstallazioneImmobileRiapreLaVecchia) {
+    AlberoScript t;
+    Ripristini r;
+    if (!r.solaLettura(t.b.percorso("opt"))) GTEST_SKIP() << "this process may not mount";
+    EXPECT_EQ(t.esegui(pidFinito()), 0);
+    EXPECT_EQ(leggiFile(t.dest + "/info.json"), "40");
+    EXPECT_EQ(leggiFile(t.nuova + "/info.json"), "41") << "the staging copy stays beside it";
+    ASSERT_TRUE(aspetta([&] { return QFileInfo::exists(t.segno); }, 5000)) << "the old build was started again";
+    EXPECT_EQ(leggiFile(t.segno).trimmed(), QFile::encodeName(t.dest + "/bin/brontavia"));
+    EXPECT_TRUE(QDir(t.prec).isEmpty()) << "nothing to archive";
 }
 
 TEST(ScriptRiavvio, AspettaIlBloccoDellaCartella) {
