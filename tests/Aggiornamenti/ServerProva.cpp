@@ -59,9 +59,11 @@ std::optional<CertificatiProva> CertificatiProva::crea(const QString& cartella, 
     auto openssl = [&](const QStringList& argomenti) {
         QProcess p;
         p.setWorkingDirectory(cartella);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("openssl"), argomenti);
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool riuscito = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!riuscito) qWarning("openssl: %s", p.readAll().constData());  // its chatter only when it fails
+        return riuscito;
     };
     const QStringList chiaveEc = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
     {

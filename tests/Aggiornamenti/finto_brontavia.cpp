@@ -1,9 +1,10 @@
 // A stand-in for the game in the updater's whole-chain test: the real updater over the real
 // system (preferences, folders, nohup, the script, the helper, setsid), with the test's keys,
-// contexts and time scale read from "prova.txt" beside the install folder (three lines: the
-// list's key, the build key, the scale), since this is a test program and not the product.
-// It notes its start and any welcome in files beside its install folder, and quits by
-// itself after a few seconds when no install is under way.
+// time scale and certification authority read from "prova.txt" beside the install folder
+// (four lines: the list's key, the build key, the scale, the authority's PEM file), since
+// this is a test program and not the product. It notes its start and any welcome in files
+// beside its install folder, and quits by itself after a few seconds when no install is
+// under way.
 #include "Crittografia.h"
 #include "VTAggiornamento.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSslCertificate>
 #include <QTimer>
 
 namespace {
@@ -33,12 +35,11 @@ int main(int argc, char** argv) {
     QFile prova(QFileInfo(a.radice).absolutePath() + QStringLiteral("/prova.txt"));
     if (!prova.open(QIODevice::ReadOnly)) return 2;
     const QList<QByteArray> righe = prova.readAll().split('\n');
-    if (righe.size() < 3) return 2;
+    if (righe.size() < 4) return 2;
     a.chiavePubblica = righe[0].trimmed();
     a.chiaviFirma = {righe[1].trimmed()};
-    a.dominio = contesto("Prova elenco aggiornamenti 1");
-    a.dominioBuild = contesto("Prova manifesto build numero");
     a.scalaTempi = righe[2].trimmed().toDouble();
+    a.autorita = QSslCertificate::fromPath(QString::fromUtf8(righe[3].trimmed()));
 
     const FattiBuild fatti = FattiBuild::leggi(a.radice);
     const QString accanto = QFileInfo(a.radice).absolutePath() + QStringLiteral("/segni/");
