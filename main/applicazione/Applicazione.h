@@ -237,6 +237,9 @@ public:
     // ---- Account actions ----
 
     Q_INVOKABLE void riprovaAccount();
+    /// The same check; `riprovaAccountFinito` carries the returned request number once it
+    /// has ended, whatever its outcome.
+    Q_INVOKABLE int riprovaAccountNumerato();
     void esciAccount(std::function<void()> fine);
     /// Signs out; `esciAccountFinito` carries the returned request number when done.
     Q_INVOKABLE int esciAccount();
@@ -267,6 +270,7 @@ signals:
     void premioMostratoChanged();
     void steccaMontataChanged();
     void acquistoChanged();
+    void riprovaAccountFinito(int richiesta);
     void esciAccountFinito(int richiesta);
     /// `errore` is null on success, else an ErroreAccount.
     void eliminaAccountFinito(int richiesta, const QVariant& errore);
@@ -308,7 +312,7 @@ private:
     void dopoUscita();
     void piuTardi(std::function<void()> azione);
     /// The sign-in check with a copy of the profile, then (at start) the purchase check.
-    void controllaAccount(bool poiAcquisti);
+    void controllaAccount(bool poiAcquisti, std::function<void()> fine = {});
 
     // QML forms of the optional fields.
     QVariantMap profiloQml() const { return mappa(m_profilo); }

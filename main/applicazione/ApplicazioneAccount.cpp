@@ -4,7 +4,7 @@
 
 #include "Numeri.h"
 
-void Applicazione::controllaAccount(bool poiAcquisti) {
+void Applicazione::controllaAccount(bool poiAcquisti, std::function<void()> fine) {
     // A stand-in for an unreadable profile never goes up: the check only takes the
     // server's copy.
     const bool ripiego = m_ripiego;
@@ -12,7 +12,7 @@ void Applicazione::controllaAccount(bool poiAcquisti) {
     QPointer<Applicazione> io(this);
     m_account->controlla(
         m_profilo,
-        [io, ripiego, poiAcquisti] {
+        [io, ripiego, poiAcquisti, fine] {
             if (!io) return;
             if (ripiego) {
                 io->m_controlloRipiego = false;
@@ -20,11 +20,18 @@ void Applicazione::controllaAccount(bool poiAcquisti) {
                 if (io->m_account->stato() == Account::Stato::dentro) io->m_ripiego = false;
             }
             if (poiAcquisti) io->controllaAcquisti();
+            if (fine) fine();
         },
         ripiego);
 }
 
 void Applicazione::riprovaAccount() { controllaAccount(false); }
+
+int Applicazione::riprovaAccountNumerato() {
+    const int richiesta = ++m_richieste;
+    controllaAccount(false, [this, richiesta] { piuTardi([this, richiesta] { emit riprovaAccountFinito(richiesta); }); });
+    return richiesta;
+}
 
 void Applicazione::dopoUscita() {
     impostaPannello(std::nullopt);

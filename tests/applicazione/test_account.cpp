@@ -106,6 +106,27 @@ TEST_F(StatoAccount, RiprovareDopoUnServerIrraggiungibile) {
     EXPECT_EQ(server->quante("v1/io"), 2);
 }
 
+// The numbered retry announces its end, also when the server stays unreachable, so a view
+// knows when a new check may start.
+TEST_F(StatoAccount, RiprovaNumerataAnnunciaLaFineAncheSenzaRete) {
+    contoSalvato(Profilo());
+    server->interviene("v1/io", {.stato = 502});
+    server->interviene("v1/io", {.stato = 502});
+    auto& a = avvia();
+    ASSERT_TRUE(aspetta([&] { return a.account()->stato() == Account::Stato::senzaRete; }));
+    QSignalSpy spia(&a, &Applicazione::riprovaAccountFinito);
+    const int prima = a.riprovaAccountNumerato();
+    EXPECT_EQ(spia.count(), 0) << "the end comes after the number is known";
+    ASSERT_TRUE(aspetta([&] { return spia.count() == 1; }));
+    EXPECT_EQ(spia[0][0].toInt(), prima);
+    EXPECT_EQ(a.account()->stato(), Account::Stato::senzaRete);
+    const int seconda = a.riprovaAccountNumerato();
+    EXPECT_NE(seconda, prima);
+    ASSERT_TRUE(aspetta([&] { return spia.count() == 2; }));
+    EXPECT_EQ(spia[1][0].toInt(), seconda);
+    EXPECT_EQ(a.account()->stato(), Account::Stato::dentro);
+}
+
 TEST_F(StatoAccount, RegistrazioneDalleVisteConIlProfiloLocale) {
     auto& a = avvia(true);
     Profilo p = a.profilo();
