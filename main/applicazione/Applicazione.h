@@ -170,6 +170,9 @@ public:
     /// Settles a decided match (0 is the player); the match-end callback calls it.
     void partitaFinita(int vincitore, const Partita& partita);
     Q_INVOKABLE void abbandona();
+    /// Takes the chest off the match report and opens it in the chest window (it stays
+    /// queued in the profile until the window opens it); nothing when the report has none.
+    Q_INVOKABLE void apriScrignoResoconto();
     Q_INVOKABLE void chiudiTorneo();
 
     // ---- Rewards and shop ----

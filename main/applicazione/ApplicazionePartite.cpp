@@ -267,6 +267,15 @@ void Applicazione::abbandona() {
     impostaSchermo(dopoPartita());
 }
 
+void Applicazione::apriScrignoResoconto() {
+    if (!m_resoconto || !m_resoconto->scrigno) return;
+    const TipoScrigno tipo = *m_resoconto->scrigno;
+    Profilo::Resoconto r = *m_resoconto;
+    r.scrigno.reset();
+    impostaResoconto(std::move(r));
+    impostaScrignoDaAprire(tipo);
+}
+
 void Applicazione::chiudiTorneo() {
     const auto c = suCopia([](Profilo& p) {
         auto chiusura = p.chiudiTorneo();
