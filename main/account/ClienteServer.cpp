@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 struct ClienteServer::Operazione {
     QByteArray metodo;
@@ -24,6 +25,8 @@ struct ClienteServer::Operazione {
     bool scaduta = false;
     QTimer* scadenza = nullptr;
     QNetworkReply* risposta = nullptr;
+    QByteArray ricevuto;    // the body so far, taken out of the reply as it arrives
+    bool troppo = false;    // the reply was dropped for its size
 };
 
 void registroRete(const QString& riga) {
@@ -184,7 +187,30 @@ void ClienteServer::invia(const std::shared_ptr<Operazione>& op) {
     QNetworkReply* r = rete_->sendCustomRequest(richiesta, op->metodo, dati);
     dati->setParent(r);
     op->risposta = r;
+    op->ricevuto.clear();
+    op->troppo = false;
     connect(r, &QNetworkReply::finished, this, [this, op, r] { arrivata(op, r); });
+    // The body is taken out as it comes, so that its size is known at every moment and a
+    // reply too large to be one of ours is dropped before it fills the memory.
+    connect(r, &QNetworkReply::metaDataChanged, this, [op, r] {
+        const QVariant annunciata = r->header(QNetworkRequest::ContentLengthHeader);
+        if (annunciata.isValid() && annunciata.toLongLong() > rispostaMassima && op->risposta == r) {
+            op->troppo = true;
+            r->abort();
+        }
+    });
+    connect(r, &QNetworkReply::readyRead, this, [this, op, r] { riceve(op, r); });
+}
+
+void ClienteServer::riceve(const std::shared_ptr<Operazione>& op, QNetworkReply* r) {
+    if (op->risposta != r || op->troppo) return;
+    const qint64 resto = rispostaMassima - op->ricevuto.size();
+    op->ricevuto += r->read(resto + 1);
+    if (op->ricevuto.size() > rispostaMassima) {
+        op->troppo = true;
+        op->ricevuto.clear();
+        r->abort();
+    }
 }
 
 namespace {
@@ -205,20 +231,29 @@ QString testoUtf8(const QByteArray& b) {
 
 void ClienteServer::arrivata(const std::shared_ptr<Operazione>& op, QNetworkReply* r) {
     r->deleteLater();
+    if (!op->troppo && !op->scaduta) riceve(op, r);  // what is left in the reply
     op->risposta = nullptr;
+    if (op->troppo) {
+        registroRete(QStringLiteral("RETE risposta oltre %1 byte").arg(rispostaMassima));
+        return concludi(op, ErroreAccount::rete());
+    }
     const auto errore = r->error();
     const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (stato.isValid() && rispostaHttp(errore) && !op->scaduta) {
         const int s = stato.toInt();
-        const QByteArray corpo = r->readAll();
-        QString testo = testoUtf8(corpo);
-        if (!testo.isEmpty()) {
-            testo = mascherato(testo);
-            int n = 120;
-            if (testo.size() > n && testo.at(n - 1).isHighSurrogate()) --n;
-            testo = testo.left(n);
+        const QByteArray corpo = std::exchange(op->ricevuto, QByteArray());
+        // The masked copy of the body costs a second parse: only for the line that shows it.
+        if (qEnvironmentVariableIsSet("PV_DEBUG_RETE")) {
+            QString testo = testoUtf8(corpo);
+            if (!testo.isEmpty()) {
+                testo = mascherato(testo);
+                int n = 120;
+                if (testo.size() > n && testo.at(n - 1).isHighSurrogate()) --n;
+                testo = testo.left(n);
+            }
+            registroRete(
+                QStringLiteral("RISP %1 %2 %3 %4").arg(QString::fromLatin1(op->metodo), op->percorso).arg(s).arg(testo));
         }
-        registroRete(QStringLiteral("RISP %1 %2 %3 %4").arg(QString::fromLatin1(op->metodo), op->percorso).arg(s).arg(testo));
         auto o = Json::oggetto(corpo);
         if (o && s < 500) concludi(op, Risposta{s, std::move(*o)});
         else concludi(op, ErroreAccount::rete());

@@ -1,7 +1,8 @@
 #pragma once
 // The one request routine of the game-server protocol: JSON over HTTPS, the shared
-// headers, the idle time-out and the operation's deadline, one repetition of a lost
-// connection for requests that are safe to send twice, and the diagnostic lines.
+// headers, the idle time-out and the operation's deadline, a ceiling on the size of a
+// reply, one repetition of a lost connection for requests that are safe to send twice,
+// and the diagnostic lines.
 #include "ErroreAccount.h"
 
 #include <QObject>
@@ -29,6 +30,10 @@ class ClienteServer : public QObject {
 public:
     using Fine = std::function<void(const Esito<Risposta>&)>;
 
+    /// The largest reply body taken in, in bytes: no reply of the protocol comes near it.
+    /// A reply that announces more, or brings more, is dropped as it arrives.
+    static constexpr qint64 rispostaMassima = 4 * 1024 * 1024;
+
     /// `base` is the server's base address; when it is not valid every request fails with
     /// the network error. `inattivita` gives up a request that receives nothing for that long.
     ClienteServer(QUrl base, std::chrono::milliseconds inattivita, QObject* parent = nullptr);
@@ -52,8 +57,8 @@ public:
     static QString mascherato(const QString& corpo);
 
     /// Sends one request and calls `fine` once on the main thread: with the status and the
-    /// object for every status below 500 whose body is a JSON object, else with
-    /// `ErroreAccount::rete()`. `gettone` goes out as "Authorization: Bearer …" when given.
+    /// object for every status below 500 whose body is a JSON object, else (a body beyond
+    /// `rispostaMassima` included) with `ErroreAccount::rete()`. `gettone` goes out as "Authorization: Bearer …" when given.
     /// `attesa` bounds the whole request, its repetition included.
     void chiama(const QByteArray& metodo, const QString& percorso, std::optional<QByteArray> corpo,
                 std::optional<QString> gettone, std::chrono::milliseconds attesa, Fine fine);
@@ -62,6 +67,7 @@ private:
     struct Operazione;
     void invia(const std::shared_ptr<Operazione>& op);
     void arrivata(const std::shared_ptr<Operazione>& op, QNetworkReply* risposta);
+    void riceve(const std::shared_ptr<Operazione>& op, QNetworkReply* risposta);
     void concludi(const std::shared_ptr<Operazione>& op, const Esito<Risposta>& esito);
 
     QNetworkAccessManager* rete_;

@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 using nlohmann::json;
 
 namespace {
@@ -135,6 +138,31 @@ void ServerFinto::scrivi(QTcpSocket* s, int stato, const QByteArray& corpo, cons
     s->disconnectFromHost();
 }
 
+void ServerFinto::scriviEnorme(QTcpSocket* s, int stato, qint64 quanti, bool conLunghezza) {
+    QByteArray testa = "HTTP/1.1 " + QByteArray::number(stato) + " OK\r\nContent-Type: application/json\r\n";
+    if (conLunghezza) testa += "Content-Length: " + QByteArray::number(quanti) + "\r\n";
+    s->write(testa + "Connection: close\r\n\r\n");
+    // Written a piece at a time as the connection drains, so that only what the other end
+    // takes in is ever produced.
+    auto resto = std::make_shared<qint64>(quanti);
+    auto pompa = [this, s, resto] {
+        static const QByteArray pezzo(64 * 1024, ' ');
+        while (*resto > 0 && s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 256 * 1024) {
+            QByteArray dati = pezzo.left(static_cast<qsizetype>(std::min<qint64>(*resto, pezzo.size())));
+            if (*resto <= dati.size()) dati.replace(dati.size() - std::min<qsizetype>(2, dati.size()), 2, "{}");
+            *resto -= dati.size();
+            inviatiEnormi_ += dati.size();
+            s->write(dati);
+        }
+        if (*resto == 0 && s->state() == QAbstractSocket::ConnectedState) {
+            *resto = -1;
+            s->disconnectFromHost();
+        }
+    };
+    connect(s, &QTcpSocket::bytesWritten, this, pompa);
+    pompa();
+}
+
 void ServerFinto::servi(QTcpSocket* s, Richiesta r) {
     r.quando = adesso();
     richieste_.push_back(r);
@@ -142,6 +170,13 @@ void ServerFinto::servi(QTcpSocket* s, Richiesta r) {
     if (auto it = interventi_.find(r.percorso); it != interventi_.end() && !it->second.empty()) {
         i = it->second.front();
         it->second.pop_front();
+    }
+    if (i.enorme > 0) return scriviEnorme(s, i.stato.value_or(200), i.enorme, !i.senzaLunghezza);
+    if (i.annuncia > 0) {
+        s->write("HTTP/1.1 " + QByteArray::number(i.stato.value_or(200)) +
+                 " OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(i.annuncia) +
+                 "\r\nConnection: close\r\n\r\n");
+        return;
     }
     int stato = 200;
     QByteArray corpo, posizione = i.posizione;

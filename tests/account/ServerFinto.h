@@ -42,6 +42,13 @@ public:
         std::optional<int> stato = {};         // answer with this status…
         std::optional<QByteArray> corpo = {};  // …and this body, without touching the state
         QByteArray posizione = {};             // a "Location" header
+        /// A body of this many bytes (blanks, then "{}") in place of `corpo`, written as
+        /// fast as the connection takes it; `senzaLunghezza` leaves out its "Content-Length".
+        qint64 enorme = 0;
+        bool senzaLunghezza = false;
+        /// A head whose "Content-Length" announces this many bytes, then nothing more, with
+        /// the connection left open.
+        qint64 annuncia = 0;
     };
 
     struct Conto {
@@ -71,6 +78,8 @@ public:
     void interviene(const QString& percorso, Intervento i);
 
     const std::vector<Richiesta>& richieste() const { return richieste_; }
+    /// Bytes of the `enorme` bodies written so far.
+    qint64 inviatiEnormi() const { return inviatiEnormi_; }
     std::vector<Richiesta> richiesteA(const QString& percorso) const;
     int quante(const QString& percorso) const { return static_cast<int>(richiesteA(percorso).size()); }
     void dimenticaRichieste() { richieste_.clear(); }
@@ -100,6 +109,7 @@ private:
     Conto* autorizzato(const Richiesta& r);
     QString nuovoGettone(const QString& email);
     static void scrivi(QTcpSocket* s, int stato, const QByteArray& corpo, const QByteArray& posizione);
+    void scriviEnorme(QTcpSocket* s, int stato, qint64 quanti, bool conLunghezza);
 
     QTcpServer* ascolto_;
     std::vector<Richiesta> richieste_;
@@ -110,4 +120,5 @@ private:
     QMap<QString, std::pair<std::int64_t, std::int64_t>> promo_;
     std::int64_t prossimoId_ = 1;
     int contatore_ = 0;
+    qint64 inviatiEnormi_ = 0;
 };

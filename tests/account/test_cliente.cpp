@@ -287,3 +287,50 @@ TEST_F(Cliente, MascheraDeiSegreti) {
     };
     for (const auto& caso : casi) EXPECT_EQ(ClienteServer::mascherato(caso.corpo).toStdString(), caso.atteso);
 }
+
+TEST_F(Cliente, RispostaOltreIlTettoLasciataCadereMentreArriva) {
+    constexpr qint64 tetto = ClienteServer::rispostaMassima;
+    constexpr qint64 enorme = 256 * 1024 * 1024;
+    struct Caso {
+        qint64 byte;
+        bool conLunghezza;
+        bool accolta;
+    };
+    const Caso casi[] = {
+        {tetto, true, true},       {tetto, false, true},       // exactly at the ceiling: an answer
+        {tetto + 1, true, false},  {tetto + 1, false, false},  // one byte beyond: dropped
+        {enorme, true, false},     {enorme, false, false},     // refused long before its end
+    };
+    ClienteServer c(server->base(), 3000ms);
+    for (const auto& caso : casi) {
+        server->dimenticaRichieste();
+        const qint64 prima = server->inviatiEnormi();
+        server->interviene("v1/io", {.stato = 200, .enorme = caso.byte, .senzaLunghezza = !caso.conLunghezza});
+        const auto e = chiama(c, "GET", "v1/io", std::nullopt);
+        const std::string nome = std::to_string(caso.byte) + (caso.conLunghezza ? " con" : " senza") + " lunghezza";
+        if (caso.accolta) {
+            ASSERT_TRUE(e.ok()) << nome;
+            EXPECT_EQ(e.valore().oggetto, json::object()) << nome;
+            continue;
+        }
+        EXPECT_EQ(e.errore(), ErroreAccount::rete()) << nome;
+        EXPECT_EQ(server->quante("v1/io"), 1) << nome << ": a refused reply is not asked again";
+        // The client stopped taking it in at the ceiling: what the server could push out
+        // meanwhile is the ceiling plus what the sockets hold, far from the whole body.
+        if (caso.byte == enorme) {
+            EXPECT_LT(server->inviatiEnormi() - prima, 8 * tetto) << nome;
+        }
+    }
+
+    // A head that announces too much ends the request at once, with no wait for a body
+    // that never comes (the idle time-out and the deadline are far away).
+    ClienteServer paziente(server->base(), 60'000ms);
+    server->interviene("v1/io", {.annuncia = enorme});
+    qputenv("PV_DEBUG_RETE", "1");
+    testing::internal::CaptureStderr();
+    const auto e = chiama(paziente, "GET", "v1/io", std::nullopt, std::nullopt, 60'000ms);
+    const std::string righe = testing::internal::GetCapturedStderr();
+    qunsetenv("PV_DEBUG_RETE");
+    EXPECT_EQ(e.errore(), ErroreAccount::rete());
+    EXPECT_EQ(righe, "RETE risposta oltre 4194304 byte\n");
+}
