@@ -32,7 +32,9 @@ Account::Account(Opzioni opzioni, QObject* parent) : QObject(parent), opzioni_(s
     }
     cliente_ = new ClienteServer(opzioni_.server, opzioni_.tempi.inattivita, this);
     if (!opzioni_.attivo) return;
-    const auto salvato = ArchivioAccesso::leggi(ArchivioAccesso::percorso());
+    const QString archivio = ArchivioAccesso::percorso();
+    ArchivioAccesso::rimuoviAvanzi(archivio);
+    const auto salvato = ArchivioAccesso::leggi(archivio);
     if (!salvato) {
         stato_ = Stato::fuori;
         return;

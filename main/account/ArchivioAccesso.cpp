@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,9 +48,41 @@ std::optional<Salvato> decodifica(const QByteArray& dati) {
 }
 
 std::optional<Salvato> leggi(const QString& percorso) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return decodifica(f.readAll());
+    const QByteArray nome = QFile::encodeName(percorso);
+    // Without waiting: a pipe at this path must not hold the start until someone writes to it.
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;  // absent or out of reach: simply signed out
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        std::fprintf(stderr, "account: %s non è un file normale: nessun accesso salvato letto\n", nome.constData());
+        return std::nullopt;
+    }
+    // One byte beyond the ceiling tells a file that grew since it was measured.
+    QByteArray dati(static_cast<qsizetype>(std::min<qint64>(st.st_size, dimensioneMassima) + 1), Qt::Uninitialized);
+    qsizetype letti = 0;
+    while (letti < dati.size()) {
+        const ssize_t n = ::read(fd, dati.data() + letti, static_cast<size_t>(dati.size() - letti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        letti += n;
+    }
+    ::close(fd);
+    if (st.st_size > dimensioneMassima || letti > dimensioneMassima) {
+        std::fprintf(stderr, "account: %s supera %lld byte: nessun accesso salvato letto\n", nome.constData(),
+                     static_cast<long long>(dimensioneMassima));
+        return std::nullopt;
+    }
+    dati.truncate(letti);
+    return decodifica(dati);
 }
 
 bool proteggi0600(int fd) {
@@ -95,9 +128,38 @@ bool scrivi(const QString& percorso, const QByteArray& dati, const Protezione& p
         ::unlink(modello.constData());
         return false;
     }
+    // The rename lives in the folder: synced too, or a power cut may bring back the old file.
+    const QByteArray cartella = QFile::encodeName(QFileInfo(percorso).absolutePath());
+    const int dfd = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
     return true;
 }
 
-void rimuovi(const QString& percorso) { QFile::remove(percorso); }
+void rimuovi(const QString& percorso) {
+    QFile::remove(percorso);
+    rimuoviAvanzi(percorso);
+}
+
+void rimuoviAvanzi(const QString& percorso) {
+    const QFileInfo info(percorso);
+    const QString prefisso = info.fileName() + QLatin1Char('.');
+    const QDir cartella = info.absoluteDir();
+    const auto nomi = cartella.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& n : nomi) {
+        // The six characters that mkstemp puts in place of "XXXXXX": letters and digits.
+        if (n.size() != prefisso.size() + 6 || !n.startsWith(prefisso)) continue;
+        const bool suoi = std::all_of(n.begin() + prefisso.size(), n.end(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (!suoi) continue;
+        const QByteArray completo = QFile::encodeName(cartella.filePath(n));
+        struct stat st {};
+        if (::lstat(completo.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        ::unlink(completo.constData());
+    }
+}
 
 }  // namespace ArchivioAccesso

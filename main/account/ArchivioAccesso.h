@@ -4,6 +4,7 @@
 #include "SchedaAccount.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 
 #include <cstdint>
@@ -27,10 +28,16 @@ QString percorso();
 
 /// The four keys as compact JSON.
 QByteArray codifica(const Salvato& s);
+/// The largest stored file that is read, in bytes: a real one holds a few hundred.
+inline constexpr qint64 dimensioneMassima = 64 * 1024;
+
 /// None unless the bytes are a JSON object with "gettone" (text), "rev" (integer),
 /// "giocatore" (a readable record) and "daSalvare" (boolean).
 std::optional<Salvato> decodifica(const QByteArray& dati);
-/// The file read and decoded; none when it cannot be read or decoded.
+/// The file read and decoded; none when it cannot be read or decoded. Only a regular file
+/// of at most `dimensioneMassima` bytes is read, and opening it never waits: anything else
+/// at that path (a device, a pipe, a folder, a larger file) is none, with one line on
+/// standard error.
 std::optional<Salvato> leggi(const QString& percorso);
 
 /// Makes an open file owner-only and checks it; false when that cannot be had.
@@ -38,10 +45,15 @@ using Protezione = std::function<bool(int descrittore)>;
 bool proteggi0600(int descrittore);
 
 /// Writes `dati` atomically: a new file created with permissions 0600 in the same folder,
-/// synced, then renamed over `percorso`. When 0600 cannot be had nothing is written, the
-/// old file stays, and one line goes to standard error. Returns whether the file was replaced.
+/// synced, renamed over `percorso`, then the folder synced so that the new name survives a
+/// power cut. When 0600 cannot be had nothing is written, the old file stays, and one line
+/// goes to standard error. Returns whether the file was replaced.
 bool scrivi(const QString& percorso, const QByteArray& dati, const Protezione& proteggi = proteggi0600);
-/// Removes the file; a missing file is not an error.
+/// Removes the file and the leftovers of interrupted writes; a missing file is not an error.
 void rimuovi(const QString& percorso);
+/// Removes the temporary files that `scrivi` makes beside `percorso` ("account.json."
+/// followed by six letters or digits) and that a write cut short left behind: they hold
+/// the token. Only regular files of this user go.
+void rimuoviAvanzi(const QString& percorso);
 
 }  // namespace ArchivioAccesso

@@ -185,3 +185,93 @@ TEST_F(Archivio, PercorsoPredefinitoEDaAmbiente) {
     EXPECT_TRUE(p.endsWith("/Pollivo/account.json")) << p.toStdString();
     EXPECT_TRUE(QFileInfo(p).dir().exists());
 }
+
+TEST_F(Archivio, SoloUnFileNormaleEPiccoloEAprirloNonAspetta) {
+    // A device without end, a pipe nobody writes into, a folder, a file beyond the ceiling:
+    // each is no stored sign-in, said in one line, and the start goes on at once.
+    const QString pipa = cartella.filePath("pipa");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipa).constData(), 0600), 0);
+    const QString sottocartella = cartella.filePath("cartella");
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("cartella"));
+    json grande = valido();
+    grande["giocatore"]["nome"] = std::string(ArchivioAccesso::dimensioneMassima, 'a');
+    const QString troppo = cartella.filePath("grande.json");
+    {
+        QFile f(troppo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(grande.dump()));
+    }
+    for (const QString& percorso : {QStringLiteral("/dev/zero"), pipa, sottocartella, troppo}) {
+        qputenv("PV_ACCOUNT_FILE", QFile::encodeName(percorso));
+        testing::internal::CaptureStderr();
+        const auto a = nuovoAccount();
+        const std::string righe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(a->stato(), Account::Stato::fuori) << percorso.toStdString();
+        EXPECT_FALSE(a->gettone());
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), '\n'), 1) << righe;
+        EXPECT_NE(righe.find(QFile::encodeName(percorso).toStdString()), std::string::npos) << righe;
+    }
+    EXPECT_TRUE(QFileInfo::exists(pipa)) << "the pipe is left as it was";
+    EXPECT_TRUE(QFileInfo::exists(troppo));
+
+    // Up to the ceiling a file is read as before; a missing one says nothing.
+    json alLimite = valido();
+    const std::string corto = QByteArray::fromStdString(valido().dump()).toStdString();
+    alLimite["giocatore"]["nome"] = std::string(ArchivioAccesso::dimensioneMassima - (corto.size() - 3), 'a');
+    const QByteArray esatto = QByteArray::fromStdString(alLimite.dump());
+    ASSERT_EQ(esatto.size(), ArchivioAccesso::dimensioneMassima);
+    qputenv("PV_ACCOUNT_FILE", archivio().toUtf8());
+    scriviArchivio(esatto);
+    EXPECT_EQ(nuovoAccount()->stato(), Account::Stato::controllo);
+    QFile::remove(archivio());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nuovoAccount()->stato(), Account::Stato::fuori);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Archivio, AvanziDiScrittureInterrotteRimossiAllAvvioEAllUscita) {
+    const auto crea = [&](const QString& nome) {
+        QFile f(cartella.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"gettone":"tok-rimasto"})");
+    };
+    // What a write cut short leaves, beside names that only look alike.
+    const QStringList avanzi = {"account.json.Ab12Cd", "account.json.zzzzzz", "account.json.000000"};
+    const QStringList estranei = {"account.json.bak", "account.json.Ab12C", "account.json.Ab12Cde",
+                                  "account.json.Ab-2Cd", "altro.json.Ab12Cd", "account.jsonXAb12Cd"};
+    for (const auto& n : avanzi + estranei) crea(n);
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("account.json.Dir123"));
+    scriviArchivio(QByteArray::fromStdString(valido().dump()));
+
+    const QStringList restano = QStringList(estranei) << "account.json" << "account.json.Dir123";
+    auto presenti = [&] {
+        QStringList v = QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        v.sort();
+        return v;
+    };
+    auto attesi = [](QStringList v) {
+        v.sort();
+        return v;
+    };
+
+    const auto a = nuovoAccount();
+    EXPECT_EQ(a->stato(), Account::Stato::controllo) << "the stored sign-in itself is read as usual";
+    EXPECT_EQ(presenti(), attesi(restano));
+
+    // Service off: nothing is touched.
+    crea("account.json.Ab12Cd");
+    auto o = opzioni();
+    o.attivo = false;
+    nuovoAccount(o);
+    EXPECT_TRUE(QFile::exists(cartella.filePath("account.json.Ab12Cd")));
+
+    // Signing out takes the leftovers with the file.
+    server->creaConto("Lia", "lia@prova.it", "segreta");
+    const auto b = nuovoAccount();
+    entra(*b, "lia@prova.it", "segreta");
+    crea("account.json.Xy98Zw");
+    bool fatto = false;
+    b->esci([&] { fatto = true; });
+    ASSERT_TRUE(aspetta([&] { return fatto; }));
+    EXPECT_EQ(presenti(), attesi(QStringList(estranei) << "account.json.Dir123"));
+}
