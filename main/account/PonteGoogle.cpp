@@ -137,19 +137,28 @@ void PonteGoogle::accetta() {
     if (!ascolto_) return;
     while (QTcpSocket* p = ascolto_->nextPendingConnection()) {
         if (static_cast<int>(aperte_.size()) >= opzioni_.connessioniMassime) {
-            p->abort();
-            p->deleteLater();
-            continue;
+            // Whoever holds every slot cannot keep the browser out: the oldest connection
+            // that has not brought its request makes room (one sending its reply stays).
+            const auto vecchia = std::find_if(aperte_.begin(), aperte_.end(),
+                                              [](QTcpSocket* q) { return !q->property("risposto").toBool(); });
+            if (vecchia == aperte_.end()) {
+                p->abort();
+                p->deleteLater();
+                continue;
+            }
+            QTcpSocket* fuori = *vecchia;
+            aperte_.erase(vecchia);
+            fuori->abort();
         }
         // The bridge keeps the connection: the listener goes away with the sign-in, while a
         // reply may still be on its way out.
         p->setParent(this);
         aperte_.push_back(p);
-        auto* inattivita = new QTimer(p);
-        inattivita->setSingleShot(true);
-        inattivita->setObjectName(QStringLiteral("inattivita"));
-        connect(inattivita, &QTimer::timeout, p, [p] { p->abort(); });
-        inattivita->start(opzioni_.inattivita);
+        // One deadline for the whole request, never moved by the bytes that arrive.
+        auto* limite = new QTimer(p);
+        limite->setSingleShot(true);
+        connect(limite, &QTimer::timeout, p, [p] { p->abort(); });
+        limite->start(opzioni_.tempoRichiesta);
         connect(p, &QTcpSocket::readyRead, this, [this, p] { leggi(p); });
         connect(p, &QTcpSocket::disconnected, p, &QObject::deleteLater);
         connect(p, &QObject::destroyed, this, [this, p] { std::erase(aperte_, p); });
@@ -175,7 +184,6 @@ void PonteGoogle::leggi(QTcpSocket* p) {
         }
     }
     p->setProperty("letto", letto);
-    if (auto* t = p->findChild<QTimer*>(QStringLiteral("inattivita"))) t->start(opzioni_.inattivita);
 }
 
 QString PonteGoogle::giudica(const QByteArray& rigaRichiesta, const QString& segno) {

@@ -22,7 +22,11 @@ public:
         /// The sign-in page; its query is replaced by "p" (port) and "s" (state token).
         QString pagina;
         std::chrono::milliseconds scadenza{300'000};   // the whole sign-in
-        std::chrono::milliseconds inattivita{10'000};  // one connection without a complete request
+        /// The whole request of one connection, counted from its acceptance: a connection
+        /// that trickles its bytes cannot stay longer than this.
+        std::chrono::milliseconds tempoRichiesta{10'000};
+        /// Connections open at once; when they are all taken, a new one pushes out the
+        /// oldest still waiting for its request.
         int connessioniMassime = 16;
         /// Opens an address in the default browser; false when it could not.
         std::function<bool(const QUrl&)> apri;

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace std::chrono_literals;
@@ -33,7 +34,7 @@ protected:
         PonteGoogle::Opzioni o;
         o.pagina = "https://vantello.it/giochi/brontavia/gioca/google.html?vecchia=1&p=9";
         o.scadenza = 5000ms;
-        o.inattivita = 2000ms;
+        o.tempoRichiesta = 2000ms;
         o.apri = [this](const QUrl& u) {
             aperta = u;
             return true;
@@ -198,10 +199,10 @@ TEST_F(Ponte, UnaSecondaRichiestaAnnullaLaPrima) {
 
 TEST_F(Ponte, ConnessioniLimitateEChiuseAllaFine) {
     auto o = opzioniPonte();
-    o.inattivita = 250ms;
+    o.tempoRichiesta = 250ms;
     PonteGoogle p(o);
     chiedi(p);
-    // A connection that sends nothing is closed after the idle time-out.
+    // A connection that sends nothing is closed when its time for the request is over.
     QTcpSocket muta;
     muta.connectToHost(QHostAddress::LocalHost, p.porta());
     ASSERT_TRUE(muta.waitForConnected(2000));
@@ -220,12 +221,15 @@ TEST_F(Ponte, ConnessioniLimitateEChiuseAllaFine) {
         ASSERT_TRUE(aperte.back()->waitForConnected(2000));
     }
     ASSERT_TRUE(aspetta([&] { return q.connessioni() == 16; }));
-    QTcpSocket diciassettesima;
-    diciassettesima.connectToHost(QHostAddress::LocalHost, q.porta());
-    ASSERT_TRUE(diciassettesima.waitForConnected(2000));
-    ASSERT_TRUE(aspetta([&] { return diciassettesima.state() == QAbstractSocket::UnconnectedState; }));
+    // A seventeenth pushes out the oldest, which has brought no request.
+    auto diciassettesima = std::make_unique<QTcpSocket>();
+    diciassettesima->connectToHost(QHostAddress::LocalHost, q.porta());
+    ASSERT_TRUE(diciassettesima->waitForConnected(2000));
+    ASSERT_TRUE(aspetta([&] { return aperte[0]->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(q.connessioni(), 16);
-    for (const auto& s : aperte) EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState);
+    for (size_t i = 1; i < aperte.size(); ++i) EXPECT_EQ(aperte[i]->state(), QAbstractSocket::ConnectedState) << i;
+    EXPECT_EQ(diciassettesima->state(), QAbstractSocket::ConnectedState);
+    aperte.push_back(std::move(diciassettesima));
 
     q.annulla();
     EXPECT_TRUE(aspetta([&] {
@@ -233,6 +237,54 @@ TEST_F(Ponte, ConnessioniLimitateEChiuseAllaFine) {
                            [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
     }));
     EXPECT_TRUE(aspetta([&] { return q.connessioni() == 0; }));
+}
+
+TEST_F(Ponte, ChiTrattieneIlListenerNonTieneFuoriIlBrowser) {
+    // Connections that send one byte now and then, each well within any idle time-out.
+    std::vector<std::unique_ptr<QTcpSocket>> lente;
+    QTimer goccia;
+    QObject::connect(&goccia, &QTimer::timeout, [&] {
+        for (const auto& s : lente)
+            if (s->state() == QAbstractSocket::ConnectedState) s->write("G");
+    });
+    goccia.start(50);
+    const auto apri = [&](quint16 porta, int quante) {
+        for (int i = 0; i < quante; ++i) {
+            lente.push_back(std::make_unique<QTcpSocket>());
+            lente.back()->connectToHost(QHostAddress::LocalHost, porta);
+            ASSERT_TRUE(lente.back()->waitForConnected(2000));
+        }
+    };
+    const auto tutteChiuse = [&] {
+        return std::all_of(lente.begin(), lente.end(),
+                           [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
+    };
+
+    // Their trickle does not keep them: the whole request has its own time.
+    auto o = opzioniPonte();
+    o.tempoRichiesta = 300ms;
+    o.scadenza = 60'000ms;
+    PonteGoogle p(o);
+    chiedi(p);
+    apri(p.porta(), 20);
+    EXPECT_TRUE(aspetta(tutteChiuse, 5000));
+    EXPECT_FALSE(esito.has_value()) << "the sign-in still waits";
+    p.annulla();
+    lente.clear();
+
+    // Every slot taken by them, with a time far away: the browser's callback still arrives.
+    auto lungo = opzioniPonte();
+    lungo.tempoRichiesta = 60'000ms;
+    lungo.scadenza = 60'000ms;
+    PonteGoogle q(lungo);
+    chiedi(q);
+    apri(q.porta(), 20);
+    ASSERT_TRUE(aspetta([&] { return q.connessioni() == 16; }));
+    EXPECT_EQ(browser(q.porta(), {richiesta("/g?s=" + segno() + "&c=a.b.c")}), attesa(true));
+    ASSERT_TRUE(aspetta([&] { return esito.has_value(); }));
+    ASSERT_TRUE(esito->ok());
+    EXPECT_EQ(esito->valore(), "a.b.c");
+    EXPECT_TRUE(aspetta(tutteChiuse)) << "the end of the sign-in closes them all";
 }
 
 TEST_F(Ponte, PaginaDaAmbienteEPaginaIllegibile) {
