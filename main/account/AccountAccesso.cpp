@@ -35,6 +35,9 @@ std::optional<ErroreAccount> Account::accedi(const nlohmann::json& risposta) {
     if (r.guasta) return ErroreAccount::rete();
     // A 200 without a player record is not a sign-in: the screen must not take it for one.
     if (!r.giocatore) return errore(risposta);
+    // Nor is one that leaves no token in hand: nothing would ever reach the server, and
+    // uploads would be dropped without a word.
+    if (!r.gettone && !gettone_) return errore(risposta);
     return std::nullopt;
 }
 

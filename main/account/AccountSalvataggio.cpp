@@ -88,7 +88,9 @@ void Account::giroSpedisci() {
                }
                if (r.stato == 409) {
                    const auto accesso = RispostaAccesso::leggi(r.oggetto);
-                   if (accesso.guasta) return fallita();
+                   // Without the server's copy in hand the change must not be dropped: it stays
+                   // pending, and the next attempt meets the conflict again.
+                   if (accesso.guasta || !accesso.giocatore || !accesso.profilo) return fallita();
                    prossimo_.reset();
                    const auto preso = accogli(accesso, false);
                    if (preso.profilo && alProfilo) alProfilo(*preso.profilo);

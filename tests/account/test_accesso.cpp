@@ -189,12 +189,16 @@ TEST_F(Accesso, EntraConLaPassword) {
     EXPECT_EQ(a->stato(), Account::Stato::dentro);
 }
 
-TEST_F(Accesso, DuecentoSenzaGiocatoreNonEUnAccesso) {
+TEST_F(Accesso, DuecentoSenzaGiocatoreOSenzaGettoneNonEUnAccesso) {
     struct Caso {
         QByteArray corpo;
         ErroreAccount errore;
     };
     const Caso casi[] = {
+        // Without a token in hand nothing could ever be saved on the server.
+        {R"({"gettone":123,"giocatore":{"id":3,"nome":"Lia","email":"lia@prova.it","creato":1}})", ErroreAccount::richiesta()},
+        {R"({"gettone":null,"giocatore":{"id":3,"nome":"Lia","email":"lia@prova.it","creato":1}})", ErroreAccount::richiesta()},
+        {R"({"giocatore":{"id":3,"nome":"Lia","email":"lia@prova.it","creato":1}})", ErroreAccount::richiesta()},
         {R"({"gettone":"t"})", ErroreAccount::richiesta()},
         {R"({"gettone":"t","giocatore":"Lia"})", ErroreAccount::richiesta()},
         {R"({"gettone":"t","giocatore":42})", ErroreAccount::richiesta()},

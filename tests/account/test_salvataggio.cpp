@@ -9,12 +9,14 @@ Profilo profilo(int monete) { return profiloCon(monete); }
 
 class Salvataggio : public Banco {
 protected:
-    std::unique_ptr<Account> dentro(std::int64_t rev = 1, std::optional<Tempi::ms> ritardo = std::nullopt) {
+    std::unique_ptr<Account> dentro(std::int64_t rev = 1, std::optional<Tempi::ms> ritardo = std::nullopt,
+                                    std::optional<Tempi::ms> riprova = std::nullopt) {
         auto& c = server->creaConto("Lia", "lia@prova.it", "segreta");
         c.profilo = inJson(profilo(0));
         c.rev = rev;
         auto o = opzioni();
         if (ritardo) o.tempi.ritardo = *ritardo;
+        if (riprova) o.tempi.riprova = *riprova;
         auto a = nuovoAccount(o);
         entra(*a, "lia@prova.it", "segreta");
         a->alProfilo = [this](const Profilo& p) { ricevuti.push_back(p); };
@@ -141,6 +143,38 @@ TEST_F(Salvataggio, ConflittoPortaLaCopiaDelServer) {
     EXPECT_EQ(c->profilo, inJson(profilo(77)));
 }
 
+TEST_F(Salvataggio, ConflittoSenzaProfiloLeggibileTieneLaModifica) {
+    auto a = dentro(5, std::nullopt, Tempi::ms(60'000));
+    auto* c = server->conto("lia@prova.it");
+    const json g = server->rispostaAccesso(*c, "t")["giocatore"];
+    const json corpi[] = {
+        {{"rev", 6}, {"giocatore", g}},
+        {{"rev", 6}, {"giocatore", g}, {"profilo", "non un profilo"}},
+        {{"rev", 6}, {"giocatore", g}, {"profilo", {{"monete", "tante"}}}},
+        {{"rev", 6}, {"profilo", inJson(profilo(77))}},  // nobody to take it in
+    };
+    int k = 0;
+    for (const auto& corpo : corpi) {
+        ++k;
+        const auto rev = a->rev();
+        server->dimenticaRichieste();
+        server->interviene("v1/salva", {.stato = 409, .corpo = QByteArray::fromStdString(corpo.dump())});
+        a->salva(profilo(k), true);
+        ASSERT_TRUE(aspetta([&] { return salvataggi().size() == 1 && !a->inCorso(); })) << corpo;
+        EXPECT_TRUE(ricevuti.empty()) << corpo;
+        EXPECT_EQ(a->rev(), rev) << corpo << ": the conflict is still to be settled";
+        EXPECT_TRUE(a->daSalvare()) << corpo;
+        EXPECT_TRUE(ArchivioAccesso::leggi(archivio())->daSalvare) << corpo << ": the next start uploads again";
+        EXPECT_EQ(a->stato(), Account::Stato::dentro);
+        // The next run sends the same change again.
+        a->spedisci();
+        ASSERT_TRUE(aspetta([&] { return salvataggi().size() == 2 && !a->inCorso(); })) << corpo;
+        EXPECT_EQ(salvataggi()[1].oggetto, salvataggi()[0].oggetto) << corpo;
+        EXPECT_FALSE(a->daSalvare()) << corpo;
+        EXPECT_EQ(c->profilo, inJson(profilo(k))) << corpo;
+    }
+}
+
 TEST_F(Salvataggio, AltriStatiERevoca) {
     auto a = dentro();
     server->interviene("v1/salva", {.stato = 403, .corpo = R"({"errore":"no"})"});
@@ -187,6 +221,14 @@ TEST_F(Salvataggio, SenzaReteDiventaDentroEIlBattitoParte) {
 TEST_F(Salvataggio, BattitoSoloDentroEConApplicazioneAttiva) {
     auto o = opzioni();
     o.tempi.battito = Tempi::ms(100);
+    // The heartbeat asks whether the application is in front only when everything else
+    // allows it, and sends exactly when the answer is yes.
+    int domande = 0, inviati = 0;
+    o.applicazioneAttiva = [&] {
+        ++domande;
+        if (attiva) ++inviati;
+        return attiva;
+    };
     server->creaConto("Lia", "lia@prova.it", "segreta");
     auto a = nuovoAccount(o);
     entra(*a, "lia@prova.it", "segreta");
@@ -196,11 +238,15 @@ TEST_F(Salvataggio, BattitoSoloDentroEConApplicazioneAttiva) {
     EXPECT_TRUE(primo.intestazione("Authorization").startsWith("Bearer "));
     EXPECT_TRUE(aspetta([&] { return server->quante("v1/presente") >= 3; }));
 
+    // A heartbeat already sent when the application went to the back may still be on its
+    // way: the count settles once every one sent has arrived.
     attiva = false;
-    pausa(150);
+    ASSERT_TRUE(aspetta([&] { return server->quante("v1/presente") == inviati; }));
     int prima = server->quante("v1/presente");
-    pausa(350);
+    const int chiesti = domande;
+    ASSERT_TRUE(aspetta([&] { return domande >= chiesti + 3; })) << "the timer keeps ticking";
     EXPECT_EQ(server->quante("v1/presente"), prima) << "not while another application is in front";
+    EXPECT_EQ(inviati, prima);
     attiva = true;
     EXPECT_TRUE(aspetta([&] { return server->quante("v1/presente") > prima; }));
 
@@ -210,7 +256,7 @@ TEST_F(Salvataggio, BattitoSoloDentroEConApplicazioneAttiva) {
     a->controlla(profilo(0), [&] { fatto = true; });
     ASSERT_TRUE(aspetta([&] { return fatto; }));
     ASSERT_EQ(a->stato(), Account::Stato::senzaRete);
-    pausa(150);
+    ASSERT_TRUE(aspetta([&] { return server->quante("v1/presente") == inviati; }));
     prima = server->quante("v1/presente");
     pausa(350);
     EXPECT_EQ(server->quante("v1/presente"), prima);
