@@ -90,11 +90,16 @@ struct Profilo {
     nlohmann::ordered_json aJson() const;
     /// The compact UTF-8 text of `aJson()`.
     std::string testoJson() const;
-    /// Reads a profile; nothing (with the reason in `errore`) when the text is not a JSON
-    /// object or a field holds a value of the wrong type. Missing keys and nulls keep the
-    /// new-profile values (a missing "brano" reads as 0); an unreadable tournament, face
-    /// list or face choice and unreadable missions are dropped instead of failing, and so
-    /// are the pending slice and chests when they cannot be read.
+    /// The longest saved text that is read (a real profile is a few kilobytes) and the
+    /// deepest nesting of arrays and objects in it (a real one has four levels).
+    static constexpr size_t testoMassimo = 4 * 1024 * 1024;
+    static constexpr int annidamentoMassimo = 128;
+    /// Reads a profile; nothing (with the reason in `errore`) when the text is longer than
+    /// `testoMassimo`, nests deeper than `annidamentoMassimo` (both refused before parsing),
+    /// is not a JSON object or a field holds a value of the wrong type. Missing keys and
+    /// nulls keep the new-profile values (a missing "brano" reads as 0); an unreadable
+    /// tournament, face list or face choice and unreadable missions are dropped instead of
+    /// failing, and so are the pending slice and chests when they cannot be read.
     static std::optional<Profilo> leggi(std::string_view testo, std::string* errore = nullptr);
     static std::optional<Profilo> daJson(const nlohmann::json& j, std::string* errore = nullptr);
     static std::optional<Profilo> daJson(const nlohmann::ordered_json& j, std::string* errore = nullptr);

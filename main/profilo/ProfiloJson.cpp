@@ -2,6 +2,8 @@
 // below. Reading starts from a new profile and replaces each field that is present.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -423,7 +425,41 @@ std::optional<Profilo> Profilo::daJson(const ordered_json& j, std::string* error
     return leggiOggetto(j, errore);
 }
 
+namespace {
+
+// Whether arrays and objects nest deeper than `massimo` anywhere in the text, brackets
+// inside strings aside. One pass, no memory: the parser would spend some eighty bytes a level.
+bool troppoAnnidato(std::string_view testo, int massimo) {
+    int livello = 0;
+    bool inStringa = false, fuga = false;
+    for (const char c : testo) {
+        if (inStringa) {
+            if (fuga) fuga = false;
+            else if (c == '\\') fuga = true;
+            else if (c == '"') inStringa = false;
+        } else if (c == '"') {
+            inStringa = true;
+        } else if (c == '[' || c == '{') {
+            if (++livello > massimo) return true;
+        } else if (c == ']' || c == '}') {
+            --livello;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Profilo> Profilo::leggi(std::string_view testo, std::string* errore) {
+    if (testo.size() > testoMassimo) {
+        if (errore) *errore = "profilo illeggibile: il testo supera " + std::to_string(testoMassimo) + " byte";
+        return std::nullopt;
+    }
+    if (troppoAnnidato(testo, annidamentoMassimo)) {
+        if (errore)
+            *errore = "profilo illeggibile: liste e oggetti annidati oltre " + std::to_string(annidamentoMassimo) + " livelli";
+        return std::nullopt;
+    }
     json j = json::parse(testo.begin(), testo.end(), nullptr, false);
     if (j.is_discarded()) {
         if (errore) *errore = "profilo illeggibile: il testo non è JSON valido";

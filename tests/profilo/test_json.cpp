@@ -289,3 +289,37 @@ TEST(ProfiloJson, NomeNonUtf8SiSalvaComunque) {
     ASSERT_TRUE(letto);
     EXPECT_EQ(letto->nome, "Gi\xEF\xBF\xBD");
 }
+
+TEST(ProfiloJson, TestoTroppoLungoOTroppoAnnidatoRifiutatoPrimaDiLeggerlo) {
+    const auto annidato = [](int livelli) {
+        return R"({"sconosciuta":)" + std::string(static_cast<size_t>(livelli - 1), '[') +
+               std::string(static_cast<size_t>(livelli - 1), ']') + "}";
+    };
+    const std::string base = pieno().testoJson();
+    const auto lungo = [&](size_t byte) { return std::string(byte - base.size(), ' ') + base; };
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        bool letto;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"128 livelli", annidato(Profilo::annidamentoMassimo), true, ""},
+        {"129 livelli", annidato(Profilo::annidamentoMassimo + 1), false, "annidati"},
+        {"10 MB di [", std::string(10'000'000, '['), false, ""},
+        {"parentesi dentro un testo", R"({"nome":")" + std::string(1000, '[') + R"("})", true, ""},
+        {"virgolette sfuggite", R"({"nome":"a\"[[[","pezzi":{}})", true, ""},
+        {"al limite", lungo(Profilo::testoMassimo), true, ""},
+        {"un byte oltre", lungo(Profilo::testoMassimo + 1), false, "supera"},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        const auto p = Profilo::leggi(c.testo, &errore);
+        EXPECT_EQ(p.has_value(), c.letto) << c.nome;
+        if (!c.letto) {
+            EXPECT_EQ(errore.rfind("profilo illeggibile: ", 0), 0u) << c.nome << ": " << errore;
+            EXPECT_NE(errore.find(c.motivo), std::string::npos) << c.nome << ": " << errore;
+        }
+    }
+    EXPECT_EQ(Profilo::leggi(lungo(Profilo::testoMassimo)), pieno());
+}
