@@ -8,6 +8,12 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "Ambiente.h"
 #include "Disegni.h"
@@ -46,8 +52,50 @@ QVector3D scenaDi(V2 p, double h) { return QVector3D(float(p.x), float(h), float
 // ---------------------------------------------------------------------------------------
 // Shared routines
 
+namespace {
+
+// The span in which each tuning variable still tunes the picture; beyond it the light,
+// the colours or the post-processing break down (a value like 1e308 turns the whole
+// window black).
+struct Intervallo {
+    const char* nome;
+    double minimo, massimo;
+};
+constexpr Intervallo intervalliTaratura[] = {
+    {"PV_AMB", 0, 6},         {"PV_SPOT", 0, 520},     {"PV_GRADI", 1000, 40000}, {"PV_CONO", 0, 180},
+    {"PV_CONO2", 0, 180},     {"PV_LUCEAMB", 0, 1200}, {"PV_VIGN", 0, 1},         {"PV_ESP", -5, 5},
+    {"PV_PANNO", 0, 2},       {"PV_PANNOAZ", 0, 2},    {"PV_PIASTRA", 0, 1},      {"PV_PIASTRAR", 0, 1},
+    {"PV_PIASTRAM", 0, 1},    {"PV_LEGNO", 0, 4},      {"PV_LEGNO2", 0, 4},       {"PV_LEGNOV", 0, 1},
+    {"PV_TAPPETO", 0, 1},
+};
+
+// Says once per variable and text that a value was ignored (the scene reads some of them
+// again for every table it builds, some on worker threads).
+void fuoriIntervallo(const Intervallo& i, double predefinito) {
+    static std::mutex chiave;
+    static std::set<std::string> detti;
+    const char* testo = std::getenv(i.nome);
+    std::string voce = std::string(i.nome) + '=' + (testo ? testo : "");
+    std::lock_guard blocco(chiave);
+    if (!detti.insert(voce).second) return;
+    std::fprintf(stderr, "%s ignorato: fuori dall'intervallo da %g a %g, resta %g\n", voce.c_str(), i.minimo,
+                 i.massimo, predefinito);
+}
+
+}  // namespace
+
 double ScenaTavolo::taratura(const char* nome, double predefinito) {
-    return Ambiente::numeroDa(nome).value_or(predefinito);
+    const auto v = Ambiente::numeroDa(nome);
+    if (!v) return predefinito;
+    for (const Intervallo& i : intervalliTaratura) {
+        if (std::strcmp(i.nome, nome) != 0) continue;
+        if (*v < i.minimo || *v > i.massimo) {
+            fuoriIntervallo(i, predefinito);
+            return predefinito;
+        }
+        break;
+    }
+    return *v;
 }
 
 QImage ScenaTavolo::foto(const QString& nome) {

@@ -136,7 +136,8 @@ public:
     static constexpr double fovGioco = 18;
     struct Margini { double alto, basso, sinistra, destra; };
     static constexpr Margini margini{86, 8, 76, 124};
-    /// A tuning variable read by the one strict number reader, else `predefinito`.
+    /// A tuning variable read by the one strict number reader, else `predefinito`; a number
+    /// outside the variable's range is `predefinito` too, said once on standard error.
     static double taratura(const char* nome, double predefinito);
     /// The bundle picture "Materiali/<nome>.jpg", or a null image.
     static QImage foto(const QString& nome);

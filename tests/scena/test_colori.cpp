@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "ScenaTavolo.h"
 
@@ -110,4 +112,53 @@ TEST(Stecche3D, nodoEImmagine) {
     const QImage a = Stecche::immagine({0x3A1C10, 0x111111, 0xDBBD85});
     EXPECT_EQ(a.size(), QSize(2900, 180));
     EXPECT_EQ(a.cacheKey(), Stecche::immagine({0x3A1C10, 0x111111, 0xDBBD85}).cacheKey());
+}
+
+TEST(Taratura, fuoriDallIntervalloIgnorataConUnaRiga) {
+    struct Caso {
+        const char* nome;
+        const char* testo;
+        double predefinito, atteso;
+        bool riga;
+    };
+    const Caso casi[] = {
+        {"PV_AMB", "1e308", 0.6, 0.6, true},   {"PV_AMB", "-0.5", 0.6, 0.6, true},  {"PV_AMB", "6", 0.6, 6, false},
+        {"PV_AMB", "0", 0.6, 0, false},        {"PV_VIGN", "1e308", 0.1, 0.1, true}, {"PV_VIGN", "1", 0.1, 1, false},
+        {"PV_VIGN", "1.01", 0.1, 0.1, true},   {"PV_ESP", "-40", 0, 0, true},        {"PV_GRADI", "500", 6200, 6200, true},
+        {"PV_GRADI", "3000", 6200, 3000, false}, {"PV_CONO2", "181", 96, 96, true},  {"PV_TAPPETO", "2", 0.22, 0.22, true},
+        // Not a number at all: the default, silently, as before.
+        {"PV_AMB", "tanto", 0.6, 0.6, false},
+    };
+    for (const auto& c : casi) {
+        setenv(c.nome, c.testo, 1);
+        testing::internal::CaptureStderr();
+        const double v = ScenaTavolo::taratura(c.nome, c.predefinito);
+        const std::string righe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(v, c.atteso) << c.nome << "=" << c.testo;
+        if (c.riga) {
+            EXPECT_EQ(std::count(righe.begin(), righe.end(), '\n'), 1) << righe;
+            EXPECT_EQ(righe.rfind(std::string(c.nome) + "=" + c.testo + " ignorato", 0), 0u) << righe;
+        } else {
+            EXPECT_EQ(righe, "") << c.nome << "=" << c.testo;
+        }
+        unsetenv(c.nome);
+    }
+
+    // The scene built under such values keeps its defaults, and says each once only though
+    // it reads them more than once.
+    setenv("PV_AMB", "1e300", 1);
+    setenv("PV_VIGN", "1e300", 1);
+    testing::internal::CaptureStderr();
+    {
+        ScenaTavolo s;
+        EXPECT_EQ(s.intensitaAmbiente(), 1);
+        EXPECT_EQ(s.vignettatura(), 0.1);
+        EXPECT_EQ(ScenaTavolo::taratura("PV_AMB", 0.6), 0.6);
+    }
+    const std::string righe = testing::internal::GetCapturedStderr();
+    unsetenv("PV_AMB");
+    unsetenv("PV_VIGN");
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), '\n'), 2) << righe;
+    EXPECT_NE(righe.find("PV_AMB=1e300 ignorato"), std::string::npos) << righe;
+    EXPECT_NE(righe.find("PV_VIGN=1e300 ignorato"), std::string::npos) << righe;
 }
