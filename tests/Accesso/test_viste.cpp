@@ -1,0 +1,606 @@
+// The account gate, the sign-in screens and the personal area in one real window, over a
+// real application state whose account talks to the fake game server on 127.0.0.1. The
+// player's part is played with clicks and keys; the browser of the Google sign-in is the
+// test, which takes the page the bridge opens and brings the credential back to the
+// bridge's loopback listener. Pictures of every screen go into the build folder.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDeadlineTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+#include <memory>
+
+#include "Applicazione.h"
+#include "ArchivioAccesso.h"
+#include "Preferenze.h"
+#include "ServerFinto.h"
+#include "Suoni.h"
+
+Q_IMPORT_QML_PLUGIN(Brontavia_AccessoPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
+
+namespace {
+
+bool aspetta(const std::function<bool()>& fatto, int ms = 20000) {
+    QDeadlineTimer limite(ms);
+    while (!fatto()) {
+        if (limite.hasExpired()) return fatto();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void pausa(int ms) {
+    QDeadlineTimer limite(ms);
+    while (!limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+/// The test's browser: it receives every address the program opens with our scheme.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> aperti;
+public slots:
+    void apri(const QUrl& u) { aperti << u; }
+};
+
+void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
+    for (QQuickItem* c : radice->childItems()) {
+        tutti << c;
+        discendenti(c, tutti);
+    }
+}
+
+bool davveroVisibile(QQuickItem* i) {
+    for (QQuickItem* p = i; p; p = p->parentItem())
+        if (!p->isVisible() || p->opacity() <= 0) return false;
+    return true;
+}
+
+// The plain screen under the gate, and the personal area's place, as the root view lays them.
+const QByteArray scenaQml = R"(
+import QtQuick
+import Brontavia.Interfaccia
+import Brontavia.Accesso
+Item {
+    id: radice
+    required property QtObject app
+    property int clic: 0
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0.12, 0.3, 0.24, 1)
+        Text { anchors.centerIn: parent; text: "IL TAVOLO"; font: Stile.titolo(60); color: Stile.crema }
+        MouseArea { anchors.fill: parent; onClicked: radice.clic++ }
+    }
+    Loader {
+        objectName: "area"
+        anchors.fill: parent
+        active: false
+        sourceComponent: FinestraArea { app: radice.app }
+    }
+    PortaAccount { objectName: "porta"; app: radice.app }
+}
+)";
+
+class VisteAccesso : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        motore = new QQmlEngine;
+        finestra = new QQuickWindow;
+        finestra->resize(1280, 860);
+        finestra->show();
+        finestra->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 30000));
+        browser = new Browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("brontaviaprova"), browser, "apri");
+    }
+    static void TearDownTestSuite() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("brontaviaprova"));
+        delete browser;
+        delete finestra;
+        delete motore;
+    }
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+        ASSERT_TRUE(cartella.isValid());
+        qputenv("PV_ACCOUNT_FILE", cartella.filePath(QStringLiteral("account.json")).toUtf8());
+        server = std::make_unique<ServerFinto>();
+        browser->aperti.clear();
+        finestra->resize(1280, 860);
+    }
+    void TearDown() override {
+        delete scena;
+        scena = nullptr;
+        if (app) {
+            aspetta([&] { return app->suoni().motorePronto(); }, 3000);
+            app.reset();
+        }
+        server.reset();
+        qunsetenv("PV_ACCOUNT_FILE");
+    }
+
+    /// A stored sign-in of an account on the server, as an earlier run left it.
+    ServerFinto::Conto& contoSalvato(const QString& password = QStringLiteral("segreta12")) {
+        auto& c = server->creaConto(QStringLiteral("Lia"), QStringLiteral("lia@prova.it"), password);
+        c.confermato = true;
+        c.creato = 1'709'595'000;  // 5 March 2024 in Rome
+        const SchedaAccount g{c.id, QStringLiteral("Lia"), QStringLiteral("lia@prova.it"), c.creato, {}, {}};
+        EXPECT_TRUE(ArchivioAccesso::scrivi(
+            cartella.filePath(QStringLiteral("account.json")),
+            ArchivioAccesso::codifica({server->gettonePer(QStringLiteral("lia@prova.it")), 0, g, false})));
+        return c;
+    }
+
+    /// The application state, as at the program's start, and the scene with the gate.
+    void avvia() {
+        Applicazione::Parti p;
+        p.preferenze = std::make_unique<PreferenzeQt>(cartella.filePath(QStringLiteral("preferenze.ini")));
+        Account::Opzioni o;
+        o.attivo = true;
+        o.server = server->base();
+        o.tempi.inattivita = Tempi::ms(4000);
+        o.tempi.attesa = Tempi::ms(4000);
+        o.tempi.ritardo = Tempi::ms(50);
+        o.tempi.subito = Tempi::ms(5);
+        o.tempi.riprova = Tempi::ms(300);
+        o.applicazioneAttiva = [] { return true; };
+        p.account = o;
+        p.seme = 42;
+        p.scala = 0.001;
+        app = std::make_unique<Applicazione>(std::move(p));
+
+        QQmlComponent c(motore);
+        c.setData(scenaQml, QUrl(QStringLiteral("qrc:/prova/scena.qml")));
+        scena = qobject_cast<QQuickItem*>(
+            c.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject*>(app.get())}}));
+        ASSERT_TRUE(scena) << c.errorString().toStdString();
+        scena->setParentItem(finestra->contentItem());
+        scena->setSize(finestra->size());
+        QObject::connect(app.get(), &Applicazione::pannelloChanged, scena, [this] {
+            if (auto* a = scena->findChild<QObject*>(QStringLiteral("area")))
+                a->setProperty("active", app->pannello() == Pannello::area);
+        });
+        fotogramma();
+    }
+
+    void fotogramma() {
+        QSignalSpy disegnato(finestra, &QQuickWindow::frameSwapped);
+        finestra->update();
+        ASSERT_TRUE(aspetta([&] { return disegnato.count() > 0; }, 60000));
+    }
+    void foto(const char* nome) {
+        pausa(350);  // the gate's cross-fade
+        fotogramma();
+        EXPECT_TRUE(finestra->grabWindow().save(QStringLiteral(CARTELLA_FOTO "/%1.png").arg(QLatin1String(nome))));
+    }
+
+    /// A visible item named `nome` (through the visual tree); null when there is none.
+    QQuickItem* trova(const QString& nome) const {
+        QList<QQuickItem*> tutti;
+        discendenti(finestra->contentItem(), tutti);
+        for (QQuickItem* i : tutti)
+            if (i->objectName() == nome && davveroVisibile(i)) return i;
+        return nullptr;
+    }
+    QQuickItem* attendi(const QString& nome) {
+        QQuickItem* i = nullptr;
+        aspetta([&] { return (i = trova(nome)) != nullptr; });
+        return i;
+    }
+    bool clicca(const QString& nome) {
+        QQuickItem* b = attendi(nome);
+        if (!b) return false;
+        fotogramma();
+        QTest::mouseClick(finestra, Qt::LeftButton, {}, b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
+        return true;
+    }
+    /// Types into the input of the field named `campo` (clicked first, as a player would).
+    void scrivi(const QString& campo, const QString& testo) {
+        QQuickItem* c = attendi(campo);
+        ASSERT_TRUE(c) << campo.toStdString();
+        QQuickItem* ingresso = c->objectName() == QLatin1String("campoCodice") ? c : c->findChild<QQuickItem*>("ingresso");
+        ASSERT_TRUE(ingresso);
+        QTest::mouseClick(finestra, Qt::LeftButton, {},
+                          ingresso->mapToScene(QPointF(ingresso->width() / 2, ingresso->height() / 2)).toPoint());
+        ASSERT_TRUE(aspetta([&] { return ingresso->hasActiveFocus(); }));
+        digita(testo);
+    }
+    /// Types `testo` key by key into whatever holds the focus.
+    void digita(const QString& testo) {
+        for (QChar c : testo) QTest::keyClick(finestra, c.toLatin1());
+    }
+    void svuota(const QString& campo) {
+        QQuickItem* c = attendi(campo);
+        ASSERT_TRUE(c);
+        QQuickItem* ingresso = c->findChild<QQuickItem*>("ingresso");
+        QTest::mouseClick(finestra, Qt::LeftButton, {},
+                          ingresso->mapToScene(QPointF(ingresso->width() / 2, ingresso->height() / 2)).toPoint());
+        QTest::keyClick(finestra, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(finestra, Qt::Key_Backspace);
+    }
+    QString testoDi(const QString& nome, const char* proprieta = "text") {
+        QQuickItem* i = trova(nome);
+        return i ? i->property(proprieta).toString() : QString();
+    }
+    bool attivo(const QString& nome) {
+        QQuickItem* i = trova(nome);
+        return i && i->property("attivo").toBool();
+    }
+    /// What the gate shows: "attesa", "senzaRete", "accesso" or "".
+    QString porta() const { return scena->findChild<QObject*>("porta")->property("mostrato").toString(); }
+    /// No screen of the gate is left, not even fading.
+    bool portaVuota() const {
+        for (const char* s : {"attesa", "senzaRete", "accesso"})
+            if (scena->findChild<QObject*>(QString::fromLatin1(s))->property("active").toBool()) return false;
+        return true;
+    }
+
+    /// The browser's part of a Google sign-in: the page the bridge opened brings back the
+    /// credential of `email` to the bridge's listener.
+    void completaGoogle(const QString& email) {
+        ASSERT_TRUE(aspetta([&] { return !browser->aperti.isEmpty(); }));
+        const QUrlQuery q(browser->aperti.takeLast());
+        QTcpSocket presa;
+        presa.connectToHost(QStringLiteral("127.0.0.1"), q.queryItemValue(QStringLiteral("p")).toUShort());
+        ASSERT_TRUE(presa.waitForConnected(5000));
+        QUrlQuery ritorno;
+        ritorno.addQueryItem(QStringLiteral("s"), q.queryItemValue(QStringLiteral("s")));
+        ritorno.addQueryItem(QStringLiteral("c"), ServerFinto::credenzialeGoogle(email));
+        presa.write("GET /g?" + ritorno.toString(QUrl::FullyEncoded).toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_TRUE(aspetta([&] { return presa.state() == QAbstractSocket::UnconnectedState || presa.bytesAvailable() > 0; }));
+    }
+
+    static inline QQmlEngine* motore = nullptr;
+    static inline QQuickWindow* finestra = nullptr;
+    static inline Browser* browser = nullptr;
+    QTemporaryDir cartella;
+    std::unique_ptr<ServerFinto> server;
+    std::unique_ptr<Applicazione> app;
+    QQuickItem* scena = nullptr;
+};
+
+}  // namespace
+
+// Registration from the form, the code step with a wrong code and a new code, and the
+// sign-in that follows: the gate goes and the game beneath takes clicks again.
+TEST_F(VisteAccesso, RegistrazioneCodiceSbagliatoCodiceNuovoEIngresso) {
+    avvia();
+    ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("accesso"); }));
+    ASSERT_TRUE(attendi("modulo"));
+    ASSERT_TRUE(aspetta([&] { return trova("google") != nullptr; })) << "the server offers Google sign-in";
+    EXPECT_TRUE(testoDi("sottotitolo").endsWith(QStringLiteral("ti seguono su ogni computer.")));
+    EXPECT_FALSE(attivo("invia"));
+    foto("accesso_registrati");
+
+    scrivi("campoNome", QStringLiteral("  Lia Rossi "));
+    scrivi("campoEmail", QStringLiteral(" Lia@Prova.IT "));
+    scrivi("campoPassword", QStringLiteral("segreta12"));
+    EXPECT_FALSE(attivo("invia")) << "the privacy tick is still missing";
+    ASSERT_TRUE(clicca("casellaPrivacy"));
+    ASSERT_TRUE(aspetta([&] { return attivo("invia"); }));
+    foto("accesso_registrati_pronto");
+    ASSERT_TRUE(clicca("invia"));
+
+    ASSERT_TRUE(attendi("passoCodiceVista"));
+    ASSERT_EQ(server->quante("v1/registra"), 1);
+    const auto r = server->richiesteA("v1/registra")[0].oggetto;
+    EXPECT_EQ(r["nome"], "Lia Rossi");
+    EXPECT_EQ(r["email"], "lia@prova.it");
+    EXPECT_EQ(r["password"], "segreta12");
+    EXPECT_EQ(testoDi("indirizzo"), QStringLiteral("lia@prova.it"));
+    EXPECT_EQ(testoDi("suggerimento").right(15), QStringLiteral("vale 15 minuti."));
+    EXPECT_EQ(testoDi("reinvia", "testo"), QStringLiteral("Invia di nuovo tra 30 s"));
+    EXPECT_FALSE(trova("reinvia")->isEnabled());
+    foto("accesso_codice");
+
+    // Letters and signs never reach the field; a wrong code is sent at its sixth digit.
+    const QString giusto = server->codiceDi(QStringLiteral("lia@prova.it"));
+    const QString sbagliato = giusto.left(5) + QChar(giusto[5] == QLatin1Char('9') ? '0' : giusto[5].unicode() + 1);
+    scrivi("campoCodice", QStringLiteral("a-") + sbagliato.left(3) + QStringLiteral(" x"));
+    EXPECT_EQ(trova("campoCodice")->property("text").toString(), sbagliato.left(3));
+    EXPECT_FALSE(attivo("conferma"));
+    digita(sbagliato.mid(3));
+    ASSERT_TRUE(aspetta([&] { return testoDi("messaggio") == QStringLiteral("Il codice non è giusto."); }));
+    EXPECT_EQ(server->quante("v1/conferma"), 1);
+    EXPECT_EQ(server->richiesteA("v1/conferma")[0].oggetto["codice"], sbagliato.toStdString());
+    EXPECT_TRUE(trova("campoCodice")->property("text").toString().isEmpty());
+    EXPECT_TRUE(trova("campoCodice")->hasActiveFocus());
+    foto("accesso_codice_sbagliato");
+
+    // The countdown reaches 0 (brought near its end here), and a new code is asked for.
+    QObject* passo = trova("passoCodiceVista");
+    passo->setProperty("attesaInvio", 1);
+    ASSERT_TRUE(aspetta([&] { return trova("reinvia")->isEnabled(); }, 5000));
+    EXPECT_EQ(testoDi("reinvia", "testo"), QStringLiteral("Invia di nuovo il codice"));
+    ASSERT_TRUE(clicca("reinvia"));
+    ASSERT_TRUE(aspetta([&] {
+        return testoDi("messaggio") == QStringLiteral("Codice nuovo inviato: guarda l'email (anche nello spam).");
+    }));
+    EXPECT_EQ(server->quante("v1/reinvia"), 1);
+    EXPECT_EQ(passo->property("attesaInvio").toInt(), 60);
+    const QString nuovo = server->codiceDi(QStringLiteral("lia@prova.it"));
+    EXPECT_NE(nuovo, giusto);
+    foto("accesso_codice_nuovo");
+
+    // Pasted with more than six digits: the first six go at once.
+    scrivi("campoCodice", nuovo + QStringLiteral("99"));
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    ASSERT_TRUE(aspetta([&] { return portaVuota(); }));
+    EXPECT_EQ(server->richiesteA("v1/conferma").back().oggetto["codice"], nuovo.toStdString());
+    foto("accesso_dentro");
+    const int prima = scena->property("clic").toInt();
+    QTest::mouseClick(finestra, Qt::LeftButton, {}, QPoint(640, 430));
+    EXPECT_TRUE(aspetta([&] { return scena->property("clic").toInt() == prima + 1; })) << "the game takes clicks again";
+}
+
+// Sign-in with a wrong password shows the server's own sentence; Return in a field sends
+// the form; the right password signs in.
+TEST_F(VisteAccesso, EntrataConPasswordSbagliataEPoiGiusta) {
+    auto& c = server->creaConto(QStringLiteral("Lia"), QStringLiteral("lia@prova.it"), QStringLiteral("segreta12"));
+    c.confermato = true;
+    avvia();
+    ASSERT_TRUE(clicca("schedaEntra"));
+    ASSERT_TRUE(aspetta([&] { return trova("campoNome") == nullptr && trova("spuntaPrivacy") == nullptr; }));
+    EXPECT_EQ(testoDi("sottotitolo"), QStringLiteral("Entra con la tua email: ritrovi tutto dove l'avevi lasciato."));
+    scrivi("campoEmail", QStringLiteral("lia@prova.it"));
+    scrivi("campoPassword", QStringLiteral("sbagliata"));
+    QTest::keyClick(finestra, Qt::Key_Return);
+    ASSERT_TRUE(aspetta([&] { return testoDi("errore") == QStringLiteral("Email o password sbagliate."); }));
+    EXPECT_EQ(server->quante("v1/entra"), 1);
+    EXPECT_EQ(testoDi("invia", "testo"), QStringLiteral("ENTRA E GIOCA"));
+    foto("accesso_password_sbagliata");
+
+    // Typing does not clear the error; a tab does.
+    svuota("campoPassword");
+    scrivi("campoPassword", QStringLiteral("segreta12"));
+    EXPECT_TRUE(trova("errore"));
+    ASSERT_TRUE(clicca("schedaEntra"));
+    ASSERT_TRUE(aspetta([&] { return trova("errore") == nullptr; }));
+    ASSERT_TRUE(clicca("invia"));
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    EXPECT_EQ(server->richiesteA("v1/entra").back().oggetto["password"], "segreta12");
+    ASSERT_TRUE(aspetta([&] { return portaVuota(); }));
+}
+
+// Google sign-in through the loopback bridge: cancelled in the browser wait (no message),
+// then completed into the name step, left with "Torna indietro", and completed again with
+// a name. Return in the name step never sends the form behind it.
+TEST_F(VisteAccesso, GoogleConPassoDelNomeEAnnulla) {
+    avvia();
+    ASSERT_TRUE(clicca("schedaEntra"));
+    // A ready form behind: Return in the name step must not send it.
+    scrivi("campoEmail", QStringLiteral("altro@prova.it"));
+    scrivi("campoPassword", QStringLiteral("segreta12"));
+    ASSERT_TRUE(aspetta([&] { return attivo("invia"); }));
+
+    ASSERT_TRUE(clicca("google"));
+    ASSERT_TRUE(aspetta([&] { return !browser->aperti.isEmpty(); }));
+    EXPECT_EQ(testoDi("testoGoogle"), QStringLiteral("Completa nel browser…"));
+    EXPECT_FALSE(attivo("google"));
+    ASSERT_TRUE(trova("annullaGoogle"));
+    foto("accesso_google_browser");
+    ASSERT_TRUE(clicca("annullaGoogle"));
+    ASSERT_TRUE(aspetta([&] { return attivo("google"); }));
+    EXPECT_EQ(testoDi("testoGoogle"), QStringLiteral("Accedi con Google"));
+    EXPECT_FALSE(trova("errore")) << "a cancelled Google sign-in shows nothing";
+    EXPECT_FALSE(trova("annullaGoogle"));
+
+    browser->aperti.clear();
+    ASSERT_TRUE(clicca("google"));
+    completaGoogle(QStringLiteral("nuovo@prova.it"));
+    ASSERT_TRUE(attendi("passoNomeGoogleVista"));
+    EXPECT_EQ(testoDi("indirizzoGoogle"), QStringLiteral("nuovo@prova.it"));
+    EXPECT_FALSE(attivo("crea"));
+    foto("accesso_nome_google");
+    ASSERT_TRUE(clicca("tornaIndietro"));
+    ASSERT_TRUE(aspetta([&] { return trova("modulo") != nullptr && trova("passoNomeGoogleVista") == nullptr; }));
+    EXPECT_FALSE(app->account()->attesaGoogle());
+
+    ASSERT_TRUE(clicca("google"));
+    completaGoogle(QStringLiteral("nuovo@prova.it"));
+    ASSERT_TRUE(attendi("passoNomeGoogleVista"));
+    EXPECT_TRUE(testoDi("campoNomeGoogle", "testo").isEmpty()) << "the step starts afresh";
+    scrivi("campoNomeGoogle", QStringLiteral("  Nuovo Gio "));
+    QTest::keyClick(finestra, Qt::Key_Return);  // consent not ticked: nothing
+    pausa(200);
+    EXPECT_EQ(server->quante("v1/entra"), 0) << "the form under the step is never sent";
+    ASSERT_EQ(server->quante("v1/google"), 2);
+    ASSERT_TRUE(clicca("casellaPrivacy"));
+    ASSERT_TRUE(aspetta([&] { return attivo("crea"); }));
+    ASSERT_TRUE(clicca("crea"));
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    const auto ultima = server->richiesteA("v1/google").back().oggetto;
+    EXPECT_EQ(ultima["nome"], "Nuovo Gio");
+    EXPECT_TRUE(ultima["profilo"].is_object());
+    ASSERT_TRUE(server->conto(QStringLiteral("nuovo@prova.it")));
+    EXPECT_EQ(server->quante("v1/entra"), 0);
+    ASSERT_TRUE(aspetta([&] { return portaVuota(); }));
+}
+
+// The waiting screen while the stored sign-in is checked, the offline screen when the
+// server does not answer, its retries (never two checks at once), and the way in when
+// the server answers. Once signed in, a later failed check leaves the game usable.
+TEST_F(VisteAccesso, AttesaSenzaReteERiprova) {
+    contoSalvato();
+    server->interviene("v1/io", {.ritardo = 1500, .stato = 502});
+    avvia();
+    ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("attesa"); }));
+    ASSERT_TRUE(attendi("schermoAttesa"));
+    foto("attesa");
+    ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("senzaRete"); }));
+    ASSERT_TRUE(attendi("schermoSenzaRete"));
+    foto("senza_rete");
+    EXPECT_EQ(server->quante("v1/io"), 1);
+
+    // Presses while a check is on its way start nothing more.
+    server->interviene("v1/io", {.ritardo = 1200, .stato = 502});
+    ASSERT_TRUE(clicca("riprova"));
+    ASSERT_TRUE(aspetta([&] { return server->quante("v1/io") == 2; }));
+    ASSERT_TRUE(clicca("riprova"));
+    ASSERT_TRUE(clicca("riprova"));
+    pausa(300);
+    EXPECT_EQ(server->quante("v1/io"), 2);
+    QObject* schermo = trova("schermoSenzaRete");
+    ASSERT_TRUE(aspetta([&] { return schermo->property("controllo").toInt() == 0; }));
+    EXPECT_EQ(porta(), QStringLiteral("senzaRete")) << "a failed retry keeps the screen";
+
+    // The automatic retry (every 6 s, shortened here) takes the server's answer and lets in.
+    schermo->setProperty("intervallo", 0.2);
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    ASSERT_TRUE(aspetta([&] { return portaVuota(); }));
+    const int dopo = server->quante("v1/io");
+    pausa(600);
+    EXPECT_EQ(server->quante("v1/io"), dopo) << "no retry once the screen has gone";
+
+    // Signed in once during this run: a failed check later shows nothing.
+    server->interviene("v1/io", {.stato = 502});
+    app->riprovaAccount();
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::senzaRete; }));
+    pausa(350);
+    EXPECT_EQ(porta(), QString());
+    EXPECT_TRUE(portaVuota());
+}
+
+// The personal area of a signed-in player: the account column and the figures, a
+// refused deletion with the server's sentence, and the sign-out that brings the gate back.
+TEST_F(VisteAccesso, AreaPersonaleStatisticheEliminazioneRifiutataEUscita) {
+    contoSalvato();
+    avvia();
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    Profilo p = app->profilo();
+    p.vinte = 2;
+    p.perse = 1;
+    p.statistiche.palle = 12000;
+    p.statistiche.serieMassima = 9;
+    p.statistiche.scrigniAperti = 4;
+    p.stelle[0] = 3;
+    p.stelle[1] = 2;
+    p.monete = 12500;
+    p.diamanti = 40;
+    app->impostaProfilo(p);
+    app->impostaPannello(Pannello::area);
+    ASSERT_TRUE(attendi("finestraArea"));
+
+    EXPECT_EQ(testoDi("nome"), QStringLiteral("Lia"));
+    EXPECT_EQ(trova("rigaEmail")->findChild<QQuickItem*>("testoRiga")->property("text").toString(),
+              QStringLiteral("lia@prova.it"));
+    EXPECT_EQ(trova("rigaIscrizione")->findChild<QQuickItem*>("testoRiga")->property("text").toString(),
+              QStringLiteral("Giocatore dal 5 marzo 2024"));
+    QList<QQuickItem*> tutti;
+    discendenti(trova("colonnaStoria"), tutti);
+    QStringList valori, tesori;
+    for (QQuickItem* i : tutti) {
+        if (i->objectName() == QLatin1String("casella")) valori << i->property("valore").toString();
+        if (i->objectName() == QLatin1String("tesoro")) tesori << i->property("valore").toString();
+    }
+    EXPECT_EQ(valori, QStringList({"2", "1", "67%", "0", "12.000", "9", "5", "1", "4"}));
+    EXPECT_EQ(tesori, QStringList({"12.500", "40"}));
+    ASSERT_TRUE(aspetta([&] {
+        return trova("rigaSalvataggio")->findChild<QQuickItem*>("testoRiga")->property("text").toString() ==
+               QStringLiteral("Progressi salvati sul tuo account");
+    }));
+    foto("area");
+
+    // A refused deletion: the server's sentence, the confirmation kept with the password.
+    ASSERT_TRUE(clicca("eliminaAccount"));
+    ASSERT_TRUE(attendi("confermaPassword"));
+    scrivi("campoPasswordElimina", QStringLiteral("sbaglia"));
+    EXPECT_FALSE(attivo("elimina")) << "7 characters";
+    digita(QStringLiteral("t"));
+    ASSERT_TRUE(aspetta([&] { return attivo("elimina"); }));
+    QTest::keyClick(finestra, Qt::Key_Return);
+    pausa(200);
+    EXPECT_EQ(server->quante("v1/elimina"), 0) << "Return in the password starts nothing";
+    ASSERT_TRUE(clicca("elimina"));
+    ASSERT_TRUE(aspetta([&] { return testoDi("errorePassword") == QStringLiteral("La password non è giusta."); }));
+    EXPECT_EQ(app->account()->stato(), Account::Stato::dentro);
+    foto("area_elimina_rifiutata");
+    ASSERT_TRUE(clicca("annullaPassword"));
+    ASSERT_TRUE(aspetta([&] { return trova("piede") != nullptr; }));
+    ASSERT_TRUE(clicca("eliminaAccount"));
+    ASSERT_TRUE(attendi("confermaPassword"));
+    EXPECT_FALSE(trova("errorePassword")) << "ANNULLA cleared the error";
+    EXPECT_TRUE(testoDi("campoPasswordElimina", "testo").isEmpty());
+    ASSERT_TRUE(clicca("annullaPassword"));
+
+    // Sign-out: the window closes, the home and a new profile, the sign-in screen.
+    ASSERT_TRUE(clicca("esci"));
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::fuori; }));
+    ASSERT_TRUE(aspetta([&] { return !app->pannello().has_value() && trova("finestraArea") == nullptr; }));
+    EXPECT_EQ(app->profilo().vinte, 0);
+    EXPECT_EQ(server->quante("v1/esci"), 1);
+    ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("accesso"); }));
+}
+
+// Deletion with the right password: the account is gone from the server, the window
+// closes and the sign-in screen covers the game.
+TEST_F(VisteAccesso, EliminazioneConPassword) {
+    contoSalvato();
+    avvia();
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    app->impostaPannello(Pannello::area);
+    ASSERT_TRUE(clicca("eliminaAccount"));
+    scrivi("campoPasswordElimina", QStringLiteral("segreta12"));
+    foto("area_elimina");
+    ASSERT_TRUE(clicca("elimina"));
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::fuori; }));
+    ASSERT_TRUE(aspetta([&] { return trova("finestraArea") == nullptr; }));
+    EXPECT_FALSE(server->conto(QStringLiteral("lia@prova.it")));
+    EXPECT_EQ(server->richiesteA("v1/elimina")[0].oggetto["password"], "segreta12");
+    ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("accesso"); }));
+}
+
+// An account made with Google confirms its deletion with Google: a cancelled sign-in
+// shows nothing, a completed one deletes the account.
+TEST_F(VisteAccesso, EliminazioneConGoogle) {
+    auto& c = contoSalvato(QString());
+    c.google = true;
+    c.senzaPassword = true;
+    avvia();
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    ASSERT_TRUE(aspetta([&] { return app->account()->giocatore() && app->account()->giocatore()->soloGoogle(); }));
+    app->impostaPannello(Pannello::area);
+    ASSERT_TRUE(clicca("eliminaAccount"));
+    ASSERT_TRUE(attendi("confermaGoogle"));
+    ASSERT_TRUE(clicca("continuaGoogle"));
+    ASSERT_TRUE(aspetta([&] { return !browser->aperti.isEmpty(); }));
+    EXPECT_EQ(trova("continuaGoogle")->findChild<QQuickItem*>("testoGoogle")->property("text").toString(),
+              QStringLiteral("Completa nel browser…"));
+    foto("area_elimina_google");
+    ASSERT_TRUE(clicca("annullaGoogle"));
+    ASSERT_TRUE(aspetta([&] { return !trova("finestraArea")->property("lavoro").toBool(); }));
+    EXPECT_FALSE(trova("errorePassword"));
+    EXPECT_EQ(trova("finestraArea")->property("errore").toString(), QString());
+
+    browser->aperti.clear();
+    ASSERT_TRUE(clicca("eliminaAccount"));
+    ASSERT_TRUE(clicca("continuaGoogle"));
+    completaGoogle(QStringLiteral("lia@prova.it"));
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::fuori; }));
+    EXPECT_FALSE(server->conto(QStringLiteral("lia@prova.it")));
+    EXPECT_TRUE(server->richiesteA("v1/elimina")[0].oggetto.contains("credenziale"));
+}
+
+// On a window lower than 820 points the sign-in card shrinks with it.
+TEST_F(VisteAccesso, LoSchermoSiRimpicciolisceSuFinestreBasse) {
+    finestra->resize(1100, 700);
+    avvia();
+    ASSERT_TRUE(attendi("carta"));
+    QQuickItem* colonna = trova("carta")->parentItem();
+    EXPECT_NEAR(colonna->scale(), 700.0 / 820, 1e-9);
+    foto("accesso_700");
+}
+
+#include "test_viste.moc"
