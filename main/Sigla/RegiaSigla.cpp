@@ -51,7 +51,13 @@ std::unique_ptr<QObject> RegiaSigla::crea(Gioco& gioco, std::function<void()> fi
     static PreferenzeQt preferenze;
     if (!serve(preferenze)) return nullptr;
     Servizi s;
-    s.tavolo = ScenaTavolo::principale.data();
+    auto* tavolo = new ScenaTavolo;
+    if (const ScenaTavolo* partita = ScenaTavolo::principale.data()) {
+        tavolo->cambiaTema(partita->tema());
+        tavolo->coloraStecca(partita->coloriStecca());
+    }
+    s.tavolo = tavolo;
+    s.tavoloProprio = true;
     s.scena = std::make_unique<ScenaSiglaTavolo>(s.tavolo);
     s.suoni = &gioco.suoni();
     QPointer<Gioco> g(&gioco);
@@ -69,6 +75,7 @@ RegiaSigla::RegiaSigla(Servizi servizi, std::function<void()> fine, QObject* par
       m_vetrina(std::move(servizi.vetrina)),
       m_preferenze(servizi.preferenze),
       m_tavolo(servizi.tavolo),
+      m_tavoloProprio(servizi.tavoloProprio),
       m_scalaAttese(servizi.scalaAttese),
       m_fine(std::move(fine)),
       m_mondo(rackDellaSigla()) {
@@ -93,7 +100,10 @@ RegiaSigla::RegiaSigla(Servizi servizi, std::function<void()> fine, QObject* par
     avanza(0);
 }
 
-RegiaSigla::~RegiaSigla() = default;
+RegiaSigla::~RegiaSigla() {
+    // The film's view may still be on screen for a moment: the table goes after it.
+    if (m_tavoloProprio && m_tavolo) m_tavolo->deleteLater();
+}
 
 V2 RegiaSigla::bianca() const {
     const std::optional<int> i = m_mondo.indice(0);

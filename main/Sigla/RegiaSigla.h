@@ -53,6 +53,8 @@ public:
         std::function<void()> vetrina;
         Preferenze* preferenze = nullptr;
         ScenaTavolo* tavolo = nullptr;
+        /// The director owns `tavolo` and lets it go after itself.
+        bool tavoloProprio = false;
         /// Multiplies the two waits of the close (0.32 s and 0.55 s): 1 in the program.
         double scalaAttese = 1;
     };
@@ -71,8 +73,10 @@ public:
     /// Whether the intro is due: in a self-test run (PV_PROVA) exactly when PV_SIGLA is
     /// set; otherwise until the preference says it has played.
     static bool serve(const Preferenze& preferenze);
-    /// The application's maker of the intro: a director over the match controller's
-    /// scene and sounds when the intro is due, none otherwise.
+    /// The application's maker of the intro when it is due (none otherwise): a director
+    /// over a table of its own, dressed like the match controller's (theme and cue), and
+    /// the controller's sounds. A Qt Quick 3D object belongs to one view at a time, and the
+    /// home screen's backdrop shows the match table under the intro.
     static std::unique_ptr<QObject> crea(Gioco& gioco, std::function<void()> fine);
     /// A time in seconds from the environment: a finite decimal number of at least 0
     /// written in full; anything else is absent.
@@ -140,6 +144,7 @@ private:
     std::function<void()> m_vetrina;
     Preferenze* m_preferenze;
     ScenaTavolo* m_tavolo;
+    bool m_tavoloProprio;
     double m_scalaAttese;
     std::function<void()> m_fine;
 

@@ -14,10 +14,10 @@ Item {
     readonly property color crema: Qt.rgba(0.96, 0.94, 0.89, 1)
     readonly property real barra: 0.1 * height
 
-    opacity: regia.esce ? 0 : 1
+    opacity: (regia?.esce ?? true) ? 0 : 1
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
     focus: true
-    Keys.onEscapePressed: regia.chiudi()
+    Keys.onEscapePressed: regia?.chiudi()
 
     Rectangle {
         anchors.fill: parent
@@ -37,7 +37,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: schermo.buio
-        opacity: schermo.regia.velo
+        opacity: schermo.regia?.velo ?? 1
     }
 
     // The cinema bars.
@@ -46,7 +46,7 @@ Item {
         width: parent.width
         height: schermo.barra
         color: schermo.buio
-        y: schermo.regia.cinema ? 0 : -(schermo.barra + 2)
+        y: schermo.regia?.cinema ? 0 : -(schermo.barra + 2)
         Behavior on y { NumberAnimation { duration: 1000; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.7, 0.2, 1.0, 1, 1] } }
     }
     Rectangle {
@@ -54,7 +54,7 @@ Item {
         width: parent.width
         height: schermo.barra
         color: schermo.buio
-        y: schermo.regia.cinema ? schermo.height - schermo.barra : schermo.height + 2
+        y: schermo.regia?.cinema ? schermo.height - schermo.barra : schermo.height + 2
         Behavior on y { NumberAnimation { duration: 1000; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.7, 0.2, 1.0, 1, 1] } }
     }
 
@@ -65,8 +65,8 @@ Item {
         spacing: 8
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 0.17 * schermo.height - (schermo.regia.presenta ? 0 : 14)
-        opacity: schermo.regia.presenta ? 1 : 0
+        anchors.bottomMargin: 0.17 * schermo.height - (schermo.regia?.presenta ? 0 : 14)
+        opacity: schermo.regia?.presenta ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.OutQuad } }
         Behavior on anchors.bottomMargin { NumberAnimation { duration: 800; easing.type: Easing.OutQuad } }
 
@@ -120,7 +120,7 @@ Item {
         objectName: "fasciaTitolo"
         width: parent.width
         height: 0.42 * schermo.height
-        opacity: schermo.regia.titolo ? 1 : 0
+        opacity: schermo.regia?.titolo ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.OutQuad } }
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.8) }
@@ -133,8 +133,8 @@ Item {
         objectName: "logo"
         anchors.horizontalCenter: parent.horizontalCenter
         // Drops in from the top edge with a fade, on a spring (response 0.7 s, damping 0.7).
-        y: schermo.regia.titolo ? 0.07 * schermo.height : -height
-        opacity: schermo.regia.titolo ? 1 : 0
+        y: schermo.regia?.titolo ? 0.07 * schermo.height : -height
+        opacity: schermo.regia?.titolo ? 1 : 0
         visible: opacity > 0
         Behavior on y { SpringAnimation { spring: 2.6; damping: 0.3; epsilon: 0.25 } }
         Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
@@ -144,7 +144,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: schermo.regia.nero ? 1 : 0
+        opacity: (schermo.regia?.nero ?? true) ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 280; easing.type: Easing.InQuad } }
     }
 
@@ -161,7 +161,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.45)
         border.width: 1
         border.color: Qt.rgba(schermo.crema.r, schermo.crema.g, schermo.crema.b, 0.4)
-        opacity: schermo.regia.nero ? 0 : (premuto.pressed ? 0.82 : 1)
+        opacity: schermo.regia?.nero ? 0 : (premuto.pressed ? 0.82 : 1)
         TelaScritta {
             id: etichetta
             anchors.centerIn: parent
@@ -176,7 +176,7 @@ Item {
             id: premuto
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: schermo.regia.chiudi()
+            onClicked: schermo.regia?.chiudi()
         }
     }
 }

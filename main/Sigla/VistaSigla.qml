@@ -8,8 +8,12 @@ import Brontavia.Sigla
 // director, the first one counted as 1/60 s; with no table scene the film is black while
 // the director still runs.
 Item {
-    id: vista
+    id: film
     required property RegiaSigla regia
+    // The table scene is the match controller's and outlives the director, which may go
+    // a moment before this view does.
+    property ScenaTavolo scena: null
+    Component.onCompleted: scena = regia ? regia.scena : null
 
     Rectangle {
         anchors.fill: parent
@@ -18,17 +22,17 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: vista.regia.scena !== null
+        active: film.scena !== null
         sourceComponent: VistaTavolo {
-            scena: vista.regia.scena
+            scena: film.scena
             inquadra: false
             cameraAttiva: occhio
 
             PerspectiveCamera {
                 id: occhio
-                position: vista.regia.posizioneOcchio
-                rotation: vista.regia.rotazioneOcchio
-                fieldOfView: vista.regia.campoOcchio
+                position: film.regia?.posizioneOcchio ?? Qt.vector3d(0, 1, 1)
+                rotation: film.regia?.rotazioneOcchio ?? Qt.quaternion(1, 0, 0, 0)
+                fieldOfView: film.regia?.campoOcchio ?? 40
                 fieldOfViewOrientation: PerspectiveCamera.Vertical
                 clipNear: 0.02
                 clipFar: 20
@@ -36,7 +40,7 @@ Item {
             // The hall: an inside-out sphere wearing the picture, unlit and dimmed, so that
             // the table keeps the light it has in a match.
             Model {
-                visible: vista.regia.sfondo && vista.regia.fileSala.toString() !== ""
+                visible: (film.regia?.sfondo ?? false) && film.regia.fileSala.toString() !== ""
                 source: "#Sphere"
                 scale: Qt.vector3d(0.3, 0.3, 0.3)
                 castsShadows: false
@@ -44,8 +48,9 @@ Item {
                 materials: PrincipledMaterial {
                     lighting: PrincipledMaterial.NoLighting
                     cullMode: Material.NoCulling
-                    baseColor: Qt.rgba(vista.regia.luceSala, vista.regia.luceSala, vista.regia.luceSala, 1)
-                    baseColorMap: Texture { source: vista.regia.fileSala }
+                    baseColor: Qt.rgba(luce, luce, luce, 1)
+                    readonly property real luce: film.regia?.luceSala ?? 0.26
+                    baseColorMap: Texture { source: film.regia?.fileSala ?? "" }
                 }
             }
         }
@@ -54,9 +59,9 @@ Item {
     FrameAnimation {
         id: battito
         property bool primo: true
-        running: vista.visible
+        running: film.visible && film.regia !== null
         onTriggered: {
-            vista.regia.passo(primo ? 1 / 60 : frameTime)
+            film.regia.passo(primo ? 1 / 60 : frameTime)
             primo = false
         }
     }

@@ -1,0 +1,141 @@
+// The intro screen in a real window over the real table scene: the film frozen at 2 s,
+// 5 s and 12 s photographed, its frame rate while it plays, and the skip button and
+// Escape, which close it once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+#include "RegiaSigla.h"
+#include "ScenaTavolo.h"
+#include "SuoniGioco.h"
+
+Q_IMPORT_QML_PLUGIN(Brontavia_SiglaPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
+
+namespace {
+
+QString cartellaFoto() {
+    const QString c = qEnvironmentVariable("PV_CARTELLA", QDir::tempPath() + "/foto_sigla");
+    QDir().mkpath(c);
+    return c;
+}
+
+class Schermo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        motore = new QQmlEngine;
+        finestra = new QQuickWindow;
+        finestra->resize(1100, 700);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 20000));
+    }
+    static void TearDownTestSuite() {
+        delete finestra;
+        delete motore;
+    }
+    void TearDown() override { congeda(); }
+    // A screen goes, then its director (which lets its table go after it).
+    void congeda() {
+        delete schermo;
+        schermo = nullptr;
+        regia.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // A new director (frozen at `ferma` when given) and its screen filling the window.
+    void mostra(const char* ferma) {
+        if (ferma) qputenv("PV_SIGLA_FERMA", ferma); else qunsetenv("PV_SIGLA_FERMA");
+        RegiaSigla::Servizi s;
+        // Each film its own table: a Qt Quick 3D object belongs to one view at a time.
+        s.tavolo = new ScenaTavolo;
+        s.tavoloProprio = true;
+        s.scena = std::make_unique<ScenaSiglaTavolo>(s.tavolo);
+        s.suoni = &muti;
+        s.vetrina = [] {};
+        s.scalaAttese = 0.1;
+        regia = std::make_unique<RegiaSigla>(std::move(s), [this] { ++fini; });
+        qunsetenv("PV_SIGLA_FERMA");
+        QQmlComponent c(motore);
+        c.setData("import QtQuick\nimport Brontavia.Sigla\nSchermoSigla {}", QUrl("qrc:/prova.qml"));
+        schermo = qobject_cast<QQuickItem*>(c.createWithInitialProperties({{"regia", QVariant::fromValue(regia.get())}}));
+        ASSERT_TRUE(schermo) << c.errorString().toStdString();
+        schermo->setParentItem(finestra->contentItem());
+        schermo->setSize(finestra->size());
+        schermo->forceActiveFocus();
+    }
+    static void aspetta(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QImage foto(const QString& nome) {
+        const QImage img = finestra->grabWindow();
+        img.save(cartellaFoto() + "/" + nome + ".png");
+        return img;
+    }
+    static inline QQmlEngine* motore = nullptr;
+    static inline QQuickWindow* finestra = nullptr;
+    SuoniMuti muti;
+    std::unique_ptr<RegiaSigla> regia;
+    QQuickItem* schermo = nullptr;
+    int fini = 0;
+};
+
+TEST_F(Schermo, TheFilmFrozenAtThreeMoments) {
+    for (const char* t : {"2", "5", "12"}) {
+        mostra(t);
+        QTRY_VERIFY_WITH_TIMEOUT(regia->fotogrammi() > 14, 60000);
+        // Let the overlays' animations (bars 1 s, presentation 0.8 s, logo) settle.
+        aspetta(1300);
+        const QImage img = foto(QString("sigla-%1s").arg(t));
+        // The table is lit in the middle of the picture.
+        const QColor c = img.pixelColor(550, 420);
+        EXPECT_GT(c.red() + c.green() + c.blue(), 40) << t;
+        EXPECT_FALSE(regia->chiusa());
+        congeda();
+    }
+}
+
+TEST_F(Schermo, PlaysAtItsFrameRateAndEscapeClosesItOnce) {
+    mostra(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(regia->fotogrammi() > 14, 60000);
+    QSignalSpy fotogrammi(finestra, &QQuickWindow::frameSwapped);
+    QElapsedTimer t;
+    t.start();
+    aspetta(3000);
+    std::fprintf(stderr, "sigla: %.1f fotogrammi/s a 1100x700 (t=%.1f)\n", fotogrammi.count() / (t.elapsed() / 1000.0),
+                 regia->tempo());
+    QTest::keyClick(finestra, Qt::Key_Escape);
+    EXPECT_TRUE(regia->chiusa());
+    EXPECT_TRUE(regia->nero());
+    QTest::keyClick(finestra, Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 5000);
+    EXPECT_TRUE(regia->esce());
+    aspetta(200);
+    EXPECT_EQ(fini, 1);
+}
+
+TEST_F(Schermo, TheSkipButtonClosesIt) {
+    mostra(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(regia->fotogrammi() > 14, 60000);
+    QQuickItem* salta = schermo->findChild<QQuickItem*>("salta");
+    ASSERT_TRUE(salta);
+    const QPointF centro = salta->mapToScene(QPointF(salta->width() / 2, salta->height() / 2));
+    EXPECT_GT(centro.x(), 1000);
+    EXPECT_GT(centro.y(), 640);
+    QTest::mouseClick(finestra, Qt::LeftButton, {}, centro.toPoint());
+    EXPECT_TRUE(regia->chiusa());
+    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 5000);
+}
+
+}  // namespace
