@@ -57,7 +57,9 @@ Applicazione::Applicazione(Parti parti, QObject* parent) : QObject(parent), m_pa
 }
 
 Applicazione::~Applicazione() {
-    // The controller goes before the engine its sounds play on.
+    // The intro holds the controller; the controller goes before the engine its sounds
+    // play on.
+    m_sigla.reset();
     m_gioco.reset();
 }
 
@@ -106,6 +108,14 @@ void Applicazione::avvia() {
         if (io) io->applica(p);
     };
     m_account->profiloLocale = [io] { return io ? io->profilo() : Profilo(); };
+    if (m_parti.sigla) {
+        m_sigla = m_parti.sigla(*m_gioco, [io] {
+            // The director is still on the stack that calls this: it goes later.
+            if (!io || !io->m_sigla) return;
+            io->m_sigla.release()->deleteLater();
+            emit io->siglaChanged();
+        });
+    }
     connect(m_account.get(), &Account::statoChanged, this, [this] {
         // A sign-in outside the start-up check brings the server's own copy or makes a
         // new account: the stand-in may be saved from then on.

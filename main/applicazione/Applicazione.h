@@ -51,6 +51,7 @@ class Applicazione : public QObject {
     Q_PROPERTY(QVariant repartoNegozio READ repartoNegozioQml WRITE impostaRepartoNegozioQml)
     Q_PROPERTY(Gioco* gioco READ gioco CONSTANT)
     Q_PROPERTY(Account* account READ account CONSTANT)
+    Q_PROPERTY(QObject* sigla READ sigla NOTIFY siglaChanged)
 
 public:
     /// What the application state is built on. Every part left empty takes the program's
@@ -77,6 +78,9 @@ public:
         QStringList ospitiPagamento{QStringLiteral("checkout.stripe.com")};
         /// Told of every named sound the application state plays (name, volume).
         std::function<void(const std::string&, double)> ascolto;
+        /// Makes the intro's director over the match controller when the intro is due
+        /// (none when it is not); the director calls `fine` once when the intro ends.
+        std::function<std::unique_ptr<QObject>(Gioco& gioco, std::function<void()> fine)> sigla;
     };
 
     /// The user-preference key of the profile.
@@ -121,6 +125,9 @@ public:
     Gioco* gioco() const { return m_gioco.get(); }
     Account* account() const { return m_account.get(); }
     Suoni& suoni() const { return *m_suoni; }
+    /// The intro's director while the intro plays; none otherwise. The window takes no
+    /// input while it is set.
+    QObject* sigla() const { return m_sigla.get(); }
 
     // ---- Plain state ----
 
@@ -273,6 +280,7 @@ signals:
     void premioMostratoChanged();
     void steccaMontataChanged();
     void acquistoChanged();
+    void siglaChanged();
     void riprovaAccountFinito(int richiesta);
     void esciAccountFinito(int richiesta);
     /// `errore` is null on success, else an ErroreAccount.
@@ -362,6 +370,7 @@ private:
     std::optional<std::string> m_steccaMontata;
     std::optional<Acquisto> m_acquisto;
     std::optional<Acquisto> m_acquistoRimandato;
+    std::unique_ptr<QObject> m_sigla;
     bool m_scrignoComprato = false;
     bool m_dalServer = false;
     Generatore m_casuale{1};
