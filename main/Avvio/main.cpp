@@ -6,6 +6,11 @@
 
 int main(int argc, char** argv) {
     PrimoFotogramma::secondiDallAvvio();
+    // Qt's own event loop rather than GLib's: on a loaded machine GLib's loop aborted
+    // now and then in the first seconds ("Attempt to unlock mutex that was not
+    // locked"), and nothing in the game needs GLib. The tests run with the same loop
+    // (scripts/test).
+    qputenv("QT_NO_GLIB", "1");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
     PollivoApp::preparaGrafica();
