@@ -257,7 +257,9 @@ bool VTAggiornamento::attivaScheda() const { return sovrapposizione::attiva(stat
 int VTAggiornamento::faseScheda() const { return sovrapposizione::fase(stato_, faseErrore_); }
 QString VTAggiornamento::titoloScheda() const { return sovrapposizione::titolo(stato_, faseErrore_); }
 QString VTAggiornamento::sottoScheda() const {
-    return sovrapposizione::sotto(stato_, faseErrore_, nuova(), nomeApp(), byteScaricati_, byteTotali_, QLocale());
+    // The interface speaks Italian whatever the system locale says.
+    return sovrapposizione::sotto(stato_, faseErrore_, nuova(), nomeApp(), byteScaricati_, byteTotali_,
+                                  QLocale(QLocale::Italian, QLocale::Italy));
 }
 double VTAggiornamento::frazioneAnello() const { return sovrapposizione::frazione(stato_); }
 int VTAggiornamento::percentualeAnello() const { return sovrapposizione::percentuale(stato_); }

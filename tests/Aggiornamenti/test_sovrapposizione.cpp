@@ -1,4 +1,5 @@
 // The overlay card's texts and marks, derived from the updater's state.
+#include "Banco.h"
 #include "Sovrapposizione.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +59,20 @@ TEST(Sovrapposizione, PercentualeESegniDeiPassi) {
     EXPECT_EQ(segni(1, true), (QStringList{"fatto", "errore", "spento", "spento"}));
     EXPECT_EQ(segni(0, false), (QStringList{"corrente", "spento", "spento", "spento"}));
     EXPECT_EQ(segni(3, false), (QStringList{"fatto", "fatto", "fatto", "fatto"}));
+}
+
+TEST(Sovrapposizione, ByteInItalianoQualunqueSiaLaLinguaDelSistema) {
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());  // as on a build machine
+    Banco b;
+    b.creaInstallazione(b.percorso("opt/Brontavia"), 40);
+    VTAggiornamento a(b.ambiente(b.percorso("opt/Brontavia")));
+    VTInfoAggiornamento nuova;
+    nuova.versione = "2.41";
+    AccessoProva::inCorso(a, nuova);
+    AccessoProva::inInstallazione(a, true);
+    AccessoProva::imposta(a, Stato::scarica(0));
+    AccessoProva::progresso(a, 12'300'000, 0, 45'700'000);
+    EXPECT_EQ(a.sottoScheda(), "Brontavia 2.41 · 12,3 MB di 45,7 MB");
+    QLocale::setDefault(prima);
 }
