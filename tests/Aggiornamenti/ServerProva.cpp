@@ -36,6 +36,7 @@ void ServerProva::servi() {
                 const Risposta r = risposte_.value(percorso, Risposta{404, "assente", false});
                 QByteArray testa = "HTTP/1.1 " + QByteArray::number(r.stato) + " X\r\nConnection: close\r\n";
                 if (!r.senzaLunghezza) testa += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
+                if (!r.altrove.isEmpty()) testa += "Location: " + r.altrove + "\r\n";
                 s->write(testa + "\r\n" + r.corpo);
                 s->disconnectFromHost();
                 richiesta->clear();

@@ -20,6 +20,7 @@ public:
         int stato = 200;
         QByteArray corpo;
         bool senzaLunghezza = false;  // no Content-Length: the body ends when the connection does
+        QByteArray altrove = {};      // a Location header, for a redirection
     };
 
     /// Plain HTTP.

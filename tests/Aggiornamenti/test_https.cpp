@@ -96,3 +96,31 @@ TEST(Https, CertificatiNonRiconosciutiRespinti) {
         EXPECT_FALSE(QFileInfo::exists(b.radice + ".aggiornamento")) << c.nome;
     }
 }
+
+TEST(Https, RinviiSoloVersoHttps) {
+    BancoInstalla b;
+    const auto cert = certificati(b, "tls");
+    if (!cert) GTEST_SKIP() << "openssl is not available";
+    ServerProva sicuro(cert->server, cert->chiave);
+    ServerProva inChiaro;
+    inChiaro.imposta("/p.tar.gz", {200, leggiFile(b.pacchetto)});
+    sicuro.imposta("/p.tar.gz", {200, leggiFile(b.pacchetto)});
+    sicuro.imposta("/in-chiaro", {302, {}, false, inChiaro.url("/p.tar.gz").toUtf8()});
+    sicuro.imposta("/sicuro", {302, {}, false, sicuro.url("/p.tar.gz").toUtf8()});
+    Ambiente ambiente = b.ambiente(b.radice);
+    ambiente.autorita = cert->autorita;
+
+    // Followed while it stays on HTTPS.
+    VTAggiornamento a(ambiente);
+    ASSERT_TRUE(b.installa(a, b.info(QUrl(sicuro.url("/sicuro")))));
+    EXPECT_EQ(a.stato().caso, Caso::riavvio) << a.stato().messaggio.toStdString();
+
+    // Not into plain HTTP: the redirection itself is the answer, and it is not the file.
+    BancoInstalla c;
+    VTAggiornamento d(ambiente);
+    ASSERT_TRUE(c.installa(d, c.info(QUrl(sicuro.url("/in-chiaro")))));
+    EXPECT_EQ(d.stato(), Stato::errore("Il file dell'aggiornamento non è disponibile sul server."));
+    EXPECT_EQ(d.faseErrore(), 0);
+    EXPECT_EQ(d.byteScaricati(), 0);
+    EXPECT_FALSE(QFileInfo::exists(c.radice + ".aggiornamento"));
+}
