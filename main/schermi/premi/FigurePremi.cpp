@@ -1,0 +1,582 @@
+#include "FigurePremi.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "IconaTrofeo.h"
+#include "ImmaginiPronte.h"
+#include "Pittura.h"
+#include "Stile.h"
+
+using namespace Pittura;
+using Stile::rgb;
+
+namespace {
+
+QPointF polare(QPointF c, double raggio, double gradi) {
+    const double a = qDegreesToRadians(gradi);
+    return c + QPointF(raggio * std::cos(a), raggio * std::sin(a));
+}
+
+/// The arc from `da` to `a` degrees (clockwise on screen, y down) on the circle `raggio`.
+void arco(QPainterPath& path, QPointF c, double raggio, double da, double a) {
+    const QRectF q(c.x() - raggio, c.y() - raggio, 2 * raggio, 2 * raggio);
+    // QPainterPath counts angles anticlockwise with y up: negate them.
+    path.arcTo(q, -da, -(a - da));
+}
+
+void disegnaFaccia(QPainter& p, double w, bool mega) {
+    const QPointF c(w / 2, w / 2);
+    const double r = w / 2, a = 22.5;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 16; ++i) {
+        const auto [chiaro, scuro] = FacciaRuota::colori(i % 8, mega);
+        const double t0 = i * a - 90, t1 = (i + 1) * a - 90;
+        QPainterPath cuneo(c);
+        arco(cuneo, c, r, t0, t1);
+        cuneo.closeSubpath();
+        QRadialGradient g(c, r);
+        g.setStops({{0.12, scuro}, {0.12 + 0.88 / 2, chiaro}, {1.0, alfa(chiaro, 0.92)}});
+        p.fillPath(cuneo, g);
+        QPainterPath lucido(c);
+        arco(lucido, c, 0.97 * r, t0, t0 + 0.45 * a);
+        lucido.closeSubpath();
+        p.fillPath(lucido, lineare(c, QPointF(w / 2, 0), {QColor(255, 255, 255, 0), alfa(Qt::white, 0.16)}));
+    }
+    for (int i = 0; i < 16; ++i) {
+        const auto [chiaro, scuro] = FacciaRuota::colori(i % 8, mega);
+        const double t0 = i * a - 90, t1 = (i + 1) * a - 90;
+        QPainterPath bordo;
+        bordo.moveTo(polare(c, 0.965 * r, t0 + 1.2));
+        arco(bordo, c, 0.965 * r, t0 + 1.2, t1 - 1.2);
+        bordo.lineTo(polare(c, 0.3 * r, t1 - 4));
+        arco(bordo, c, 0.3 * r, t1 - 4, t0 + 4);
+        bordo.closeSubpath();
+        p.strokePath(bordo, QPen(alfa(Qt::white, 0.3), 2.2 * w / 430));
+        p.strokePath(bordo.translated(0, 1.6 * w / 430), QPen(alfa(scuro, 0.55), 1.4 * w / 430));
+        if (FacciaRuota::brilla(i)) {
+            const double m = qDegreesToRadians((t0 + t1) / 2);
+            const QPointF q = c + 0.72 * r * QPointF(std::cos(m), std::sin(m));
+            QRadialGradient alone(q, 0.24 * r);
+            alone.setColorAt(0, rgb(1, 0.95, 0.6, 0.75));
+            alone.setColorAt(1, QColor(255, 242, 153, 0));
+            p.setBrush(alone);
+            p.drawEllipse(q, 0.24 * r, 0.24 * r);
+            p.setBrush(Qt::NoBrush);
+            const std::array<std::array<double, 3>, 3> stelle{{{-0.07, 0.88, 0.03}, {0.08, 0.58, 0.022}, {0.1, 0.8, 0.018}}};
+            for (const auto& s : stelle) {
+                const QPointF sc = c + s[1] * r * QPointF(std::cos(m + s[0]), std::sin(m + s[0]));
+                p.fillPath(Stellina::percorso(sc, s[2] * r), alfa(Qt::white, 0.95));
+            }
+        }
+    }
+    for (int i = 0; i < 16; ++i) {
+        const QPointF fine = polare(c, r, i * a - 90);
+        p.setPen(QPen(rgb(0.45, 0.28, 0.02), 5 * w / 430, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(c, fine);
+        p.setPen(QPen(rgb(1, 0.9, 0.55), 2.4 * w / 430, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(c, fine);
+    }
+    for (int k = 0; k < 48; ++k) {
+        const double f = 7.5 * k;
+        p.setPen(QPen(rgb(0.42, 0.25, 0.02), 4 * w / 430, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(polare(c, 0.275 * r, f), polare(c, 0.31 * r, f));
+        p.setPen(QPen(rgb(1, 0.88, 0.5), 2 * w / 430, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(polare(c, 0.275 * r, f), polare(c, 0.31 * r, f));
+    }
+    p.setPen(QPen(rgb(1, 0.9, 0.55), 2 * w / 430));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 0.31 * r, 0.31 * r);
+    p.setPen(Qt::NoPen);
+    QRadialGradient ombra(c, r);
+    ombra.setStops({{0, QColor(0, 0, 0, 0)}, {0.5, QColor(0, 0, 0, 0)}, {1, alfa(Qt::black, 0.35)}});
+    p.setBrush(ombra);
+    p.drawEllipse(c, r, r);
+}
+
+void disegnaScrigno(QPainter& p, double s, int tipo) {
+    // A drawn chest seen from the front and a little above: wooden body and lid, metal
+    // bands and corners, a lock plate. Its metal follows the kind.
+    static const std::array<std::array<QColor, 3>, 3> metalli{{
+        {rgb(0.78, 0.62, 0.40), rgb(0.55, 0.40, 0.22), rgb(0.32, 0.22, 0.10)},
+        {rgb(0.95, 0.97, 1.0), rgb(0.66, 0.72, 0.80), rgb(0.35, 0.40, 0.48)},
+        {rgb(1.0, 0.93, 0.55), rgb(0.95, 0.70, 0.18), rgb(0.58, 0.38, 0.05)},
+    }};
+    static const std::array<std::array<QColor, 2>, 3> legni{{
+        {rgb(0.62, 0.38, 0.18), rgb(0.38, 0.20, 0.08)},
+        {rgb(0.30, 0.20, 0.26), rgb(0.16, 0.09, 0.14)},
+        {rgb(0.55, 0.12, 0.10), rgb(0.30, 0.05, 0.05)},
+    }};
+    const auto& m = metalli[static_cast<size_t>(std::clamp(tipo, 0, 2))];
+    const auto& l = legni[static_cast<size_t>(std::clamp(tipo, 0, 2))];
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QRectF corpo(0.12 * s, 0.46 * s, 0.76 * s, 0.42 * s);
+    QPainterPath coperchio;
+    coperchio.moveTo(0.12 * s, 0.48 * s);
+    coperchio.lineTo(0.12 * s, 0.34 * s);
+    coperchio.cubicTo(0.12 * s, 0.14 * s, 0.88 * s, 0.14 * s, 0.88 * s, 0.34 * s);
+    coperchio.lineTo(0.88 * s, 0.48 * s);
+    coperchio.closeSubpath();
+    // Shadow on the ground.
+    QRadialGradient suolo(QPointF(0.5 * s, 0.9 * s), 0.42 * s);
+    suolo.setColorAt(0, alfa(Qt::black, 0.45));
+    suolo.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setBrush(suolo);
+    p.drawEllipse(QPointF(0.5 * s, 0.9 * s), 0.42 * s, 0.06 * s);
+    p.fillPath(tondo(corpo, 0.03 * s), lineare(corpo.topLeft(), corpo.bottomLeft(), {l[0], l[1]}));
+    p.fillPath(coperchio, lineare(QPointF(0, 0.18 * s), QPointF(0, 0.48 * s), {luminosita(l[0], 0.08), l[1]}));
+    // Planks.
+    p.setPen(QPen(alfa(Qt::black, 0.25), 0.006 * s));
+    for (double y : {0.60, 0.74}) p.drawLine(QPointF(0.13 * s, y * s), QPointF(0.87 * s, y * s));
+    p.setPen(Qt::NoPen);
+    const auto metallo = [&](const QRectF& r) {
+        p.fillPath(tondo(r, 0.012 * s), lineare(r.topLeft(), r.bottomRight(), {m[0], m[1], m[2]}));
+    };
+    // Bands over lid and body, the rim between them, the corners.
+    for (double x : {0.24, 0.70}) {
+        metallo(QRectF(x * s, 0.46 * s, 0.06 * s, 0.42 * s));
+        QPainterPath banda;
+        banda.moveTo(x * s, 0.48 * s);
+        banda.lineTo(x * s, 0.26 * s);
+        banda.lineTo((x + 0.06) * s, 0.24 * s);
+        banda.lineTo((x + 0.06) * s, 0.48 * s);
+        banda.closeSubpath();
+        p.fillPath(banda, lineare(QPointF(x * s, 0.2 * s), QPointF((x + 0.06) * s, 0.5 * s), {m[0], m[1], m[2]}));
+    }
+    metallo(QRectF(0.10 * s, 0.44 * s, 0.80 * s, 0.05 * s));
+    metallo(QRectF(0.10 * s, 0.84 * s, 0.80 * s, 0.05 * s));
+    // The lock plate and its keyhole.
+    const QRectF piastra(0.43 * s, 0.42 * s, 0.14 * s, 0.17 * s);
+    p.fillPath(tondo(piastra, 0.02 * s), lineare(piastra.topLeft(), piastra.bottomRight(), {m[0], m[1], m[2]}));
+    p.setBrush(alfa(Qt::black, 0.7));
+    p.drawEllipse(QPointF(0.5 * s, 0.49 * s), 0.018 * s, 0.018 * s);
+    p.drawRect(QRectF(0.493 * s, 0.49 * s, 0.014 * s, 0.05 * s));
+    // A glint on the lid.
+    QPainterPath luce;
+    luce.moveTo(0.2 * s, 0.33 * s);
+    luce.cubicTo(0.25 * s, 0.22 * s, 0.4 * s, 0.2 * s, 0.5 * s, 0.2 * s);
+    p.setPen(QPen(alfa(Qt::white, 0.35), 0.02 * s, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(luce);
+}
+
+}  // namespace
+
+namespace FacciaRuota {
+
+std::pair<QColor, QColor> colori(int k, bool mega) {
+    static const std::array<std::array<double, 12>, 8> tabella{{
+        {1.0, 0.3, 0.25, 0.55, 0.03, 0.06, 0.26, 0.27, 0.31, 0.03, 0.03, 0.05},
+        {1.0, 0.82, 0.25, 0.78, 0.42, 0.02, 1.0, 0.82, 0.25, 0.7, 0.38, 0.02},
+        {0.25, 0.9, 0.5, 0.02, 0.4, 0.18, 0.26, 0.27, 0.31, 0.03, 0.03, 0.05},
+        {0.25, 0.7, 1.0, 0.03, 0.22, 0.62, 1.0, 0.58, 0.18, 0.66, 0.18, 0.02},
+        {1.0, 0.58, 0.18, 0.7, 0.2, 0.02, 0.26, 0.27, 0.31, 0.03, 0.03, 0.05},
+        {0.2, 0.9, 0.88, 0.02, 0.38, 0.42, 1.0, 0.82, 0.25, 0.7, 0.38, 0.02},
+        {1.0, 0.38, 0.55, 0.62, 0.04, 0.2, 0.2, 0.92, 0.55, 0.01, 0.36, 0.18},
+        {0.55, 0.85, 0.2, 0.18, 0.42, 0.02, 1.0, 0.3, 0.25, 0.52, 0.02, 0.05},
+    }};
+    const auto& t = tabella[static_cast<size_t>(((k % 8) + 8) % 8)];
+    const size_t o = mega ? 6 : 0;
+    return {rgb(t[o], t[o + 1], t[o + 2]), rgb(t[o + 3], t[o + 4], t[o + 5])};
+}
+
+QPainterPath spicchio(int indice, const QRectF& r) {
+    QPainterPath path(r.center());
+    const double raggio = r.width() / 2;
+    path.lineTo(polare(r.center(), raggio, indice * 22.5 - 90));
+    arco(path, r.center(), raggio, indice * 22.5 - 90, (indice + 1) * 22.5 - 90);
+    path.closeSubpath();
+    return path;
+}
+
+QImage immagine(double d, bool mega) {
+    static std::map<bool, QImage> cache;
+    if (auto it = cache.find(mega); it != cache.end()) return it->second;
+    const QImage pronta = ImmaginiPronte::prendi(mega ? QStringLiteral("ruota-mega") : QStringLiteral("ruota"), [&] {
+        const int lato = static_cast<int>(std::lround(d * 3));
+        QImage im(lato, lato, QImage::Format_RGBA8888_Premultiplied);
+        im.fill(Qt::transparent);
+        QPainter p(&im);
+        disegnaFaccia(p, lato, mega);
+        return im;
+    });
+    cache[mega] = pronta;
+    return pronta;
+}
+
+}  // namespace FacciaRuota
+
+namespace Ruota {
+
+QPainterPath lancetta(const QRectF& r) {
+    const double w = r.width();
+    const QPointF c(r.center().x(), r.top() + w / 2);
+    QPainterPath path;
+    path.moveTo(polare(c, w / 2, 150));
+    // From 150° over the top (through 270°) to 30°: 240 degrees clockwise on screen.
+    arco(path, c, w / 2, 150, 390);
+    path.lineTo(QPointF(r.center().x(), r.bottom()));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath cavalletto(const QRectF& r) {
+    const double x0 = r.left(), y0 = r.top(), y1 = r.bottom(), W = r.width(), H = r.height();
+    QPainterPath path;
+    path.moveTo(x0 + 0.40 * W, y0);
+    path.lineTo(x0 + 0.47 * W, y0);
+    path.lineTo(x0 + 0.16 * W, y1 - 0.12 * H);
+    path.lineTo(x0 + 0.05 * W, y1 - 0.12 * H);
+    path.closeSubpath();
+    path.moveTo(x0 + 0.53 * W, y0);
+    path.lineTo(x0 + 0.60 * W, y0);
+    path.lineTo(x0 + 0.95 * W, y1 - 0.12 * H);
+    path.lineTo(x0 + 0.84 * W, y1 - 0.12 * H);
+    path.closeSubpath();
+    path.addRoundedRect(QRectF(x0, y1 - 0.13 * H, W, 0.13 * H), 8, 8);
+    return path;
+}
+
+}  // namespace Ruota
+
+namespace IconaScrignoImmagine {
+QImage immagine(int tipo) {
+    static std::map<int, QImage> cache;
+    if (auto it = cache.find(tipo); it != cache.end()) return it->second;
+    const QImage im = ImmaginiPronte::prendi(QStringLiteral("icona-scrigno-%1").arg(tipo), [tipo] {
+        QImage i(256, 256, QImage::Format_RGBA8888_Premultiplied);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        disegnaScrigno(p, 256, tipo);
+        return i;
+    });
+    cache[tipo] = im;
+    return im;
+}
+}  // namespace IconaScrignoImmagine
+
+void TelaFacciaRuota::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(r, FacciaRuota::immagine(430, mega()));
+}
+
+void TelaSpicchio::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(FacciaRuota::spicchio(indice(), r), colore());
+}
+
+void TelaCorniceRuota::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = r.center();
+    const double dd = d();
+    const auto disco = [&](double diametro) {
+        return QRectF(c.x() - diametro / 2, c.y() - diametro / 2, diametro, diametro);
+    };
+    // 1. The easel hanging below the wheel.
+    const double hc = 64 + dd / 2;
+    const QRectF fc(c.x() - 0.31 * dd, c.y() + hc / 2 - hc / 2, 0.62 * dd, hc);
+    const QRectF zona = r.adjusted(-20, -20, 20, 20);
+    conOmbra(p, zona, alfa(Qt::black, 0.6), 8, QPointF(0, 6), [&](QPainter& q) {
+        const QPainterPath cav = Ruota::cavalletto(fc.translated(0, hc / 2 - hc / 2 + 0));
+        q.fillPath(cav, lineare(QPointF(fc.left(), 0), QPointF(fc.right(), 0),
+                                {rgb(0.55, 0.33, 0.04), rgb(1, 0.88, 0.5), rgb(0.62, 0.38, 0.05)}));
+        q.strokePath(cav, QPen(rgb(0.35, 0.2, 0.02), 1.5));
+    });
+    // 2. The cast shadow.
+    soloOmbra(p, zona, alfa(Qt::black, 0.6), 20, QPointF(0, 14), [&](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(Qt::black);
+        q.drawEllipse(disco(dd + 80));
+    });
+    p.setPen(Qt::NoPen);
+    // 3. The rim.
+    p.setBrush(conicaOraria(c, -30, {{0, rgb(1, 0.95, 0.7)}, {0.25, rgb(0.72, 0.48, 0.08)}, {0.5, rgb(1, 0.86, 0.45)},
+                                     {0.75, rgb(0.55, 0.34, 0.04)}, {1, rgb(1, 0.95, 0.7)}}));
+    p.drawEllipse(disco(dd + 76));
+    // 4. Its bevel.
+    p.setBrush(Qt::NoBrush);
+    const QRectF bordo = disco(dd + 76).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QBrush(verticale(bordo, {alfa(Qt::white, 0.8), QColor(0, 0, 0, 0), alfa(Qt::black, 0.45)})), 3));
+    p.drawEllipse(bordo);
+    p.setPen(Qt::NoPen);
+    // 6. Screws level with the middle of each segment at rest.
+    for (int i = 0; i < 16; ++i) {
+        const QPointF v = polare(c, (dd + 58) / 2, i * 22.5 + 11.25 - 90);
+        QRadialGradient g(v + QPointF(-1.2, -1.2), 5);
+        g.setColorAt(0, rgb(1, 0.95, 0.75));
+        g.setColorAt(1, Stile::oroScuro());
+        p.setBrush(g);
+        p.drawEllipse(v, 4.5, 4.5);
+        p.setPen(QPen(rgb(0.35, 0.2, 0.02), 1.2));
+        const double a = qDegreesToRadians(i * 22.5 + 45.0);
+        p.drawLine(v - 2.8 * QPointF(std::cos(a), std::sin(a)), v + 2.8 * QPointF(std::cos(a), std::sin(a)));
+        p.setPen(Qt::NoPen);
+    }
+    // 7. The bulbs' backing and 9. the gold ring under the face.
+    p.setBrush(verticale(disco(dd + 40), {rgb(0.35, 0.06, 0.06), rgb(0.12, 0.01, 0.02)}));
+    p.drawEllipse(disco(dd + 40));
+    p.setBrush(verticale(disco(dd + 12), {rgb(0.5, 0.3, 0.03), rgb(1, 0.92, 0.6)}));
+    p.drawEllipse(disco(dd + 12));
+}
+
+void TelaLampadine::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QPointF c = r.center();
+    const double diametro = std::min(r.width(), r.height()) - 28;
+    const auto f = static_cast<int64_t>(passo());
+    for (int i = 0; i < numero(); ++i) {
+        const bool acceso = festa() ? (((f + i) % 3) + 3) % 3 == 0 : (((f + i) % 2) + 2) % 2 == 0;
+        const QPointF b = polare(c, diametro / 2, i * 360.0 / numero() + 7.5 - 90);
+        if (acceso) {
+            QRadialGradient alone(b, 13);
+            alone.setColorAt(0, rgb(1, 0.85, 0.4, 0.85));
+            alone.setColorAt(1, QColor(255, 217, 102, 0));
+            p.setBrush(alone);
+            p.drawEllipse(b, 13, 13);
+        }
+        QRadialGradient g(b, 7);
+        g.setColorAt(0, acceso ? QColor(Qt::white) : rgb(0.75, 0.6, 0.3));
+        g.setColorAt(1, acceso ? rgb(1, 0.85, 0.4) : rgb(0.45, 0.3, 0.1));
+        p.setBrush(g);
+        p.drawEllipse(b, 6, 6);
+    }
+}
+
+void TelaRiflesso::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    const QRectF anello = r.adjusted(8, 8, -8, -8);
+    p.setPen(QPen(QBrush(conicaOraria(r.center(), 0, {{0, QColor(255, 255, 255, 0)}, {0.42, QColor(255, 255, 255, 0)},
+                                                       {0.5, alfa(Qt::white, 0.85)}, {0.58, QColor(255, 255, 255, 0)},
+                                                       {1, QColor(255, 255, 255, 0)}})),
+                  16));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(anello);
+}
+
+void TelaLancetta::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath forma = Ruota::lancetta(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    p.fillPath(forma, verticale(r, {rgb(1, 0.35, 0.3), rgb(0.6, 0.05, 0.08)}));
+    QPen bordo(rgb(1, 0.88, 0.5), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    bordo.setMiterLimit(10);
+    p.strokePath(forma, bordo);
+    const QPointF pomo = r.center() - QPointF(0, 9);
+    QRadialGradient g(pomo + QPointF(-2.4, -3.2), 10);
+    g.setColorAt(0.1, rgb(1, 0.95, 0.7));
+    g.setColorAt(1, Stile::oroScuro());
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(pomo, 8, 8);
+}
+
+void TelaIconaScrigno::disegna(QPainter& p, const QRectF& r) {
+    const QImage im = IconaScrignoImmagine::immagine(tipo());
+    const double lato = std::min(r.width(), r.height());
+    const QRectF q(r.center().x() - lato / 2, r.center().y() - lato / 2, lato, lato);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    inGrigio(p, q, spento(), [&](QPainter& pp) { pp.drawImage(q, im); });
+}
+
+QPainterPath TelaSimboloPremio::percorso(const QString& nome) {
+    QPainterPath s;
+    s.setFillRule(Qt::WindingFill);
+    const auto stella = [](QPointF c, double r, double dentro) {
+        QPainterPath st;
+        for (int i = 0; i < 10; ++i) {
+            const double a = qDegreesToRadians(-90.0 + 36.0 * i);
+            const double rr = i % 2 == 0 ? r : r * dentro;
+            const QPointF q = c + rr * QPointF(std::cos(a), std::sin(a));
+            i == 0 ? st.moveTo(q) : st.lineTo(q);
+        }
+        st.closeSubpath();
+        return st;
+    };
+    const auto cerchioMeno = [](QPainterPath dentro) {
+        QPainterPath c;
+        c.addEllipse(QPointF(50, 50), 48, 48);
+        return c.subtracted(dentro);
+    };
+    const auto spunta = [] {
+        QPainterPath v;
+        v.moveTo(27, 52);
+        v.lineTo(43, 68);
+        v.lineTo(74, 34);
+        QPainterPathStroker t;
+        t.setWidth(11);
+        t.setCapStyle(Qt::RoundCap);
+        t.setJoinStyle(Qt::RoundJoin);
+        return t.createStroke(v);
+    };
+    if (nome == QLatin1String("star.fill")) {
+        s = stella(QPointF(50, 54), 50, 0.45);
+    } else if (nome == QLatin1String("sparkles")) {
+        s.addPath(Stellina::percorso(QPointF(40, 58), 38));
+        s.addPath(Stellina::percorso(QPointF(78, 22), 20));
+        s.addPath(Stellina::percorso(QPointF(82, 80), 14));
+    } else if (nome == QLatin1String("gift.fill")) {
+        s.addRect(QRectF(10, 32, 80, 20));
+        s.addRect(QRectF(16, 56, 68, 40));
+        QPainterPath nastro;
+        nastro.addRect(QRectF(45, 32, 10, 64));
+        s = s.subtracted(nastro);
+        QPainterPath fiocco;
+        fiocco.addEllipse(QRectF(24, 8, 26, 22));
+        fiocco.addEllipse(QRectF(50, 8, 26, 22));
+        QPainterPath buchi;
+        buchi.addEllipse(QRectF(31, 14, 12, 10));
+        buchi.addEllipse(QRectF(57, 14, 12, 10));
+        s.addPath(fiocco.subtracted(buchi));
+    } else if (nome == QLatin1String("clock.fill")) {
+        QPainterPath lancette;
+        lancette.addRoundedRect(QRectF(45, 18, 10, 38), 5, 5);
+        lancette.addRoundedRect(QRectF(45, 46, 30, 10), 5, 5);
+        s = cerchioMeno(lancette);
+    } else if (nome == QLatin1String("checkmark.circle.fill")) {
+        s = cerchioMeno(spunta());
+    } else if (nome == QLatin1String("lock.fill")) {
+        s.addRoundedRect(QRectF(18, 44, 64, 52), 9, 9);
+        QPainterPath arcoLucchetto;
+        arcoLucchetto.moveTo(31, 46);
+        arcoLucchetto.lineTo(31, 32);
+        arcoLucchetto.arcTo(QRectF(31, 12, 38, 38), 180, -180);
+        arcoLucchetto.lineTo(69, 46);
+        QPainterPathStroker t;
+        t.setWidth(10);
+        s.addPath(t.createStroke(arcoLucchetto));
+    } else if (nome == QLatin1String("xmark")) {
+        QPainterPath x;
+        x.moveTo(22, 22);
+        x.lineTo(78, 78);
+        x.moveTo(78, 22);
+        x.lineTo(22, 78);
+        QPainterPathStroker t;
+        t.setWidth(16);
+        t.setCapStyle(Qt::RoundCap);
+        s = t.createStroke(x);
+    } else if (nome == QLatin1String("trophy.fill")) {
+        QPainterPath coppa;
+        coppa.moveTo(24, 8);
+        coppa.lineTo(76, 8);
+        coppa.cubicTo(76, 48, 62, 60, 50, 60);
+        coppa.cubicTo(38, 60, 24, 48, 24, 8);
+        s.addPath(coppa);
+        QPainterPathStroker t;
+        t.setWidth(7);
+        QPainterPath manici;
+        manici.addEllipse(QRectF(8, 14, 22, 24));
+        manici.addEllipse(QRectF(70, 14, 22, 24));
+        s.addPath(t.createStroke(manici));
+        s.addRect(QRectF(44, 58, 12, 20));
+        s.addRoundedRect(QRectF(28, 78, 44, 14), 4, 4);
+    } else if (nome == QLatin1String("play.fill")) {
+        s.moveTo(24, 10);
+        s.lineTo(88, 50);
+        s.lineTo(24, 90);
+        s.closeSubpath();
+    } else if (nome == QLatin1String("2.circle.fill")) {
+        QPainterPath due;
+        QFont f = Stile::titolo(70);
+        due.addText(0, 0, f, QStringLiteral("2"));
+        const QRectF b = due.boundingRect();
+        s = cerchioMeno(due.translated(50 - b.center().x(), 50 - b.center().y()));
+    } else if (nome == QLatin1String("flame.fill")) {
+        s.moveTo(50, 4);
+        s.cubicTo(58, 26, 86, 40, 84, 66);
+        s.cubicTo(82, 86, 66, 96, 50, 96);
+        s.cubicTo(32, 96, 16, 84, 16, 64);
+        s.cubicTo(16, 48, 28, 40, 32, 28);
+        s.cubicTo(40, 40, 42, 46, 44, 52);
+        s.cubicTo(50, 38, 52, 22, 50, 4);
+        s.closeSubpath();
+    } else if (nome == QLatin1String("checkmark.shield.fill")) {
+        QPainterPath scudo;
+        scudo.moveTo(50, 4);
+        scudo.lineTo(88, 18);
+        scudo.cubicTo(88, 60, 72, 84, 50, 96);
+        scudo.cubicTo(28, 84, 12, 60, 12, 18);
+        scudo.closeSubpath();
+        s = scudo.subtracted(spunta());
+    } else if (nome == QLatin1String("burst.fill")) {
+        s = stella(QPointF(50, 50), 50, 0.55);
+        QPainterPath s2 = stella(QPointF(50, 50), 46, 0.55);
+        QTransform t;
+        t.translate(50, 50);
+        t.rotate(18);
+        t.translate(-50, -50);
+        s.addPath(t.map(s2));
+    } else if (nome == QLatin1String("arrow.triangle.2.circlepath")) {
+        QPainterPath anello;
+        anello.arcMoveTo(QRectF(14, 14, 72, 72), 20);
+        anello.arcTo(QRectF(14, 14, 72, 72), 20, 150);
+        anello.arcMoveTo(QRectF(14, 14, 72, 72), 200);
+        anello.arcTo(QRectF(14, 14, 72, 72), 200, 150);
+        QPainterPathStroker t;
+        t.setWidth(11);
+        s.addPath(t.createStroke(anello));
+        s.moveTo(2, 44);
+        s.lineTo(28, 44);
+        s.lineTo(15, 62);
+        s.closeSubpath();
+        s.moveTo(98, 56);
+        s.lineTo(72, 56);
+        s.lineTo(85, 38);
+        s.closeSubpath();
+    } else if (nome == QLatin1String("shippingbox.fill")) {
+        s.moveTo(50, 6);
+        s.lineTo(90, 24);
+        s.lineTo(90, 76);
+        s.lineTo(50, 94);
+        s.lineTo(10, 76);
+        s.lineTo(10, 24);
+        s.closeSubpath();
+        QPainterPath linee;
+        linee.moveTo(10, 24);
+        linee.lineTo(50, 42);
+        linee.lineTo(90, 24);
+        linee.moveTo(50, 42);
+        linee.lineTo(50, 94);
+        QPainterPathStroker t;
+        t.setWidth(5);
+        s = s.subtracted(t.createStroke(linee));
+    } else if (nome == QLatin1String("circle.hexagongrid.fill")) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3 - (r % 2); ++c)
+                s.addEllipse(QPointF(22 + c * 28 + (r % 2) * 14, 24 + r * 26), 12, 12);
+    }
+    return s;
+}
+
+void TelaSimboloPremio::disegna(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double lato = std::min(r.width(), r.height());
+    p.translate(r.center().x() - lato / 2, r.center().y() - lato / 2);
+    p.scale(lato / 100.0, lato / 100.0);
+    p.fillPath(percorso(nome()), colore());
+}
+
+void TelaTrofeo::disegna(QPainter& p, const QRectF& r) {
+    const double lato = std::min(r.width(), r.height());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(r.center().x() - lato / 2, r.center().y() - lato / 2, lato, lato),
+                IconaTrofeo::immagine(grado(), lato));
+}
+
+void TelaAlone::disegna(QPainter& p, const QRectF& r) {
+    const double raggio = std::min(r.width(), r.height()) / 2;
+    QRadialGradient g(r.center(), raggio);
+    g.setColorAt(0, colore());
+    QColor fine = colore();
+    fine.setAlphaF(0);
+    g.setColorAt(1, fine);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r.center(), raggio, raggio);
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The painted pieces of the reward windows: the wheel face's segments (a picture drawn
+// once per scheme and kept), the wheel's frame, bulbs, glint and pointer, the chest icon
+// and the windows' symbols.
+#include <QImage>
+#include <QPainterPath>
+
+#include "Tela.h"
+
+namespace FacciaRuota {
+/// The face of the wheel without its labels, `d` points across at three pixels a point:
+/// drawn once per scheme and kept for the run (a second call returns the first picture
+/// whatever `d` it asks for). A picture shipped as "ruota"/"ruota-mega" takes its place.
+QImage immagine(double d, bool mega = false);
+/// The light and dark colour of segment pair `k` (0 to 7) of a scheme.
+std::pair<QColor, QColor> colori(int k, bool mega);
+/// The segment shape of segment `indice` in `r`.
+QPainterPath spicchio(int indice, const QRectF& r);
+/// Whether segment `i` carries the glow and sparkles of the two biggest prizes.
+inline bool brilla(int i) { return i % 8 >= 6; }
+}  // namespace FacciaRuota
+
+namespace Ruota {
+/// The pointer's outline in `r`: a round head at the top and a point at the bottom.
+QPainterPath lancetta(const QRectF& r);
+/// The easel's three pieces in `r`.
+QPainterPath cavalletto(const QRectF& r);
+}  // namespace Ruota
+
+namespace IconaScrignoImmagine {
+/// The still picture of a chest kind (0 wood, 1 silver, 2 gold), 256 pixels a side.
+QImage immagine(int tipo);
+}  // namespace IconaScrignoImmagine
+
+/// The wheel's face picture, fitted to the item.
+class TelaFacciaRuota : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(bool, mega, Mega, false)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The pulsing light over one segment.
+class TelaSpicchio : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, indice, Indice, 0)
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The wheel's still frame around a face of diameter `d`: easel, cast shadow, rim with
+/// its bevel and screws, bulb backing and gold ring.
+class TelaCorniceRuota : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(qreal, d, D, 430)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The ring of bulbs at step `passo` of their pattern.
+class TelaLampadine : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, numero, Numero, 32)
+    TELA_PROPRIETA(double, passo, Passo, 0)
+    TELA_PROPRIETA(bool, festa, Festa, false)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The rim's glint: a bright arc, added to what lies below; the view turns it.
+class TelaRiflesso : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The red pointer with its gold edge and knob.
+class TelaLancetta : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// A chest kind's still picture, fitted to the item with its proportions kept.
+class TelaIconaScrigno : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, tipo, Tipo, 0)
+    TELA_PROPRIETA(bool, spento, Spento, false)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The reward windows' symbols ("star.fill", "sparkles", "gift.fill", "clock.fill",
+/// "checkmark.circle.fill", "lock.fill", "xmark" and the missions' kinds), in `colore`.
+class TelaSimboloPremio : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, nome, Nome, QString())
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+public:
+    using Tela::Tela;
+    /// The symbol's outline in a 100 × 100 box, filled by its winding.
+    static QPainterPath percorso(const QString& nome);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The trophy cup of a grade (0 to 3), fitted to the item.
+class TelaTrofeo : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, grado, Grado, 0)
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// A round halo: `colore` at the centre fading to clear at the edge of the item's circle.
+class TelaAlone : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};

@@ -1,0 +1,317 @@
+// The reward windows in one real window over a real application state: the wheel at
+// rest, spinning and won (free, paid, mega) with its prize taken; the chest through its
+// reveal, opened once however often it is clicked; the daily prize on day 1 and day 7;
+// the missions with their bonus; the trophies; the road; the presented prize. Every
+// state looked at is written as a picture into the build folder.
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "Banco.h"
+#include "ModelloRuota.h"
+#include "Calendario.h"
+
+Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_SchermiPlugin)
+
+namespace {
+
+class Finestre : public BancoPremi {
+protected:
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
+        motore = new QQmlEngine;
+        finestra = new QQuickWindow;
+        finestra->resize(1280, 800);
+        finestra->setColor(QColor(20, 24, 30));
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 30000));
+    }
+    static void TearDownTestSuite() {
+        delete finestra;
+        delete motore;
+        finestra = nullptr;
+        motore = nullptr;
+    }
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+        BancoPremi::SetUp();
+    }
+    void TearDown() override {
+        togli();
+        BancoPremi::TearDown();
+    }
+    /// Takes the window away (before the application state it shows goes).
+    void togli() {
+        delete scena;
+        scena = nullptr;
+        delete contesto;
+        contesto = nullptr;
+    }
+
+    /// The window `corpo` (QML of an item filling the window, which sees the application state as `stato`).
+    QQuickItem* metti(const QByteArray& corpo) {
+        delete scena;
+        delete contesto;
+        contesto = new QQmlContext(motore->rootContext());
+        contesto->setContextProperty(QStringLiteral("stato"), app.get());
+        QQmlComponent c(motore);
+        c.setData("import QtQuick\nimport Brontavia.Interfaccia\nimport Brontavia.Schermi\n" + corpo,
+                  QUrl(QStringLiteral("qrc:/prova.qml")));
+        scena = qobject_cast<QQuickItem*>(c.create(contesto));
+        if (!scena) {
+            ADD_FAILURE() << c.errorString().toStdString();
+            return nullptr;
+        }
+        scena->setParentItem(finestra->contentItem());
+        scena->setSize(finestra->size());
+        fotogrammi(2);
+        return scena;
+    }
+    bool fotogrammi(int n) {
+        int visti = 0;
+        const auto c = QObject::connect(finestra, &QQuickWindow::frameSwapped, finestra, [&] { ++visti; });
+        const bool ok = aspetta([&] {
+            if (visti < n) finestra->update();
+            return visti >= n;
+        }, 60000);
+        QObject::disconnect(c);
+        return ok;
+    }
+    QQuickItem* trova(const QString& nome) const {
+        if (!scena) return nullptr;
+        QList<QQuickItem*> tutti;
+        std::function<void(QQuickItem*)> giu = [&](QQuickItem* i) {
+            for (QQuickItem* c : i->childItems()) {
+                tutti << c;
+                giu(c);
+            }
+        };
+        giu(scena);
+        for (QQuickItem* i : tutti)
+            if (i->objectName() == nome && i->isVisible()) return i;
+        return nullptr;
+    }
+    bool clicca(const QString& nome) {
+        QQuickItem* i = trova(nome);
+        if (!i) return false;
+        QTest::mouseClick(finestra, Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        return true;
+    }
+    void foto(const QString& nome) {
+        fotogrammi(2);
+        EXPECT_TRUE(finestra->grabWindow().save(QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome)));
+    }
+    QString testo(const QString& nome) const {
+        QQuickItem* i = trova(nome);
+        return i ? i->property("text").toString() : QString();
+    }
+
+    static inline QQmlEngine* motore = nullptr;
+    static inline QQuickWindow* finestra = nullptr;
+    QQmlContext* contesto = nullptr;
+    QQuickItem* scena = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Finestre, RuotaFermaGirataEVintaPoiPrendiChiudeEAccredita) {
+    avvia(Profilo());
+    app->impostaMostraRuota(true);
+    ASSERT_TRUE(metti("FinestraRuota { app: stato }"));
+    auto* modello = scena->property("modello").value<ModelloRuota*>();
+    ASSERT_TRUE(modello);
+    EXPECT_TRUE(modello->fermo());
+    EXPECT_EQ(testo("testoStato"), QStringLiteral("1 giro gratis: premi GIRA"));
+    EXPECT_FALSE(trova("prezzoGira"));
+    foto("ruota-ferma");
+    ASSERT_TRUE(clicca("gira"));
+    ASSERT_TRUE(modello->inGiro());
+    EXPECT_EQ(quanti("giro"), 1);
+    // The close button and the switch go while it turns; the backdrop does nothing.
+    EXPECT_FALSE(trova("chiudiRuota"));
+    EXPECT_FALSE(trova("cambiaRuota"));
+    ASSERT_TRUE(aspetta([&] { return modello->angoloMostrato() > 900; }));
+    foto("ruota-gira");
+    ASSERT_TRUE(aspetta([&] { return trova("premioRuota") != nullptr; }));
+    fotogrammi(20);
+    foto("ruota-vinta");
+    EXPECT_GT(quanti("clic"), 10);
+    const int k = *modello->vinto();
+    const Premio premio = Profilo::spicchiRuota()[static_cast<size_t>(k)];
+    const int64_t monete = app->profilo().monete;
+    ASSERT_TRUE(clicca("prendi"));
+    EXPECT_FALSE(app->mostraRuota());
+    if (premio.tipo == Premio::Tipo::monete) EXPECT_EQ(app->profilo().monete, monete + premio.quantita);
+    else EXPECT_TRUE(app->scrignoDaAprire());
+    EXPECT_FALSE(app->profilo().spicchioInSospeso);
+}
+
+TEST_F(Finestre, RuotaAPagamentoEMega) {
+    Profilo p;
+    p.ultimaRuota = adesso;
+    p.diamanti = 4;
+    avvia(p);
+    ASSERT_TRUE(metti("FinestraRuota { app: stato }"));
+    auto* modello = scena->property("modello").value<ModelloRuota*>();
+    EXPECT_EQ(testo("testoStato"), QStringLiteral("Per un altro giro servono"));
+    EXPECT_TRUE(trova("prezzoGira"));
+    EXPECT_FALSE(trova("gira")->isEnabled());
+    foto("ruota-pagata-povera");
+    // With enough diamonds: the mega wheel, spun and won.
+    cambia([](Profilo& q) { q.diamanti = 45; });
+    ASSERT_TRUE(clicca("cambiaRuota"));
+    EXPECT_TRUE(modello->mega());
+    EXPECT_EQ(testo("testoStato"), QStringLiteral("Premi giganti: un giro"));
+    foto("ruota-mega");
+    ASSERT_TRUE(clicca("gira"));
+    EXPECT_EQ(app->profilo().diamanti, 25);
+    ASSERT_TRUE(aspetta([&] { return trova("premioRuota") != nullptr; }));
+    fotogrammi(20);
+    foto("ruota-mega-vinta");
+    // The backdrop is deaf after a win: only "PRENDI" leaves.
+    app->impostaMostraRuota(true);
+    ASSERT_TRUE(clicca("fondaleRuota"));
+    EXPECT_TRUE(app->mostraRuota());
+}
+
+TEST_F(Finestre, ScrignoSiApreUnaVoltaSolaEDistribuisceLeCarte) {
+    avvia(Profilo());
+    cambia([](Profilo& q) { q.scrigniDaAprire.push_back(TipoScrigno::oro); });
+    app->impostaScrignoDaAprire(TipoScrigno::oro);
+    ASSERT_TRUE(metti("FinestraScrigno { app: stato; tipo: 2 }"));
+    foto("scrigno-chiuso");
+    const int64_t monete = app->profilo().monete;
+    const int64_t aperti = app->profilo().statistiche.scrigniAperti;
+    // A double click, and more clicks while it opens.
+    ASSERT_TRUE(clicca("cliccaScrigno"));
+    ASSERT_TRUE(clicca("cliccaScrigno"));
+    ASSERT_TRUE(aspetta([&] { return trova("carte") != nullptr; }));
+    ASSERT_TRUE(clicca("cliccaScrigno"));
+    EXPECT_EQ(app->profilo().statistiche.scrigniAperti, aperti + 1);
+    EXPECT_EQ(quanti("serratura"), 1);
+    const QVariantList premi = scena->property("premi").toList();
+    ASSERT_FALSE(premi.isEmpty());
+    int64_t vinte = 0;
+    for (const QVariant& v : premi)
+        if (v.toMap().value("tipo") == QStringLiteral("monete")) vinte += v.toMap().value("quantita").toLongLong();
+    EXPECT_EQ(app->profilo().monete, monete + vinte);
+    ASSERT_TRUE(aspetta([&] { return scena->property("mostrati").toInt() == 1; }));
+    foto("scrigno-prima-carta");
+    ASSERT_TRUE(aspetta([&] { return scena->property("tuttiMostrati").toBool(); }));
+    EXPECT_EQ(quanti("tintinnio") + quanti("pop"), premi.size());
+    fotogrammi(30);
+    foto("scrigno-aperto");
+    ASSERT_TRUE(clicca("raccogli"));
+    EXPECT_FALSE(app->scrignoDaAprire());
+    EXPECT_EQ(app->profilo().monete, monete + vinte);
+}
+
+TEST_F(Finestre, PremioDelGiornoPrimoESettimoGiorno) {
+    for (int giorno : {1, 7}) {
+        Profilo p;
+        p.giorniDiFila = giorno;
+        togli();
+        avvia(p);
+        app->impostaPremioGiorno(giorno == 1 ? 50 : 500);
+        ASSERT_TRUE(metti(QByteArray("FinestraPremioGiorno { app: stato; monete: ") + (giorno == 1 ? "50" : "500") + " }"));
+        int spunte = 0;
+        for (int n = 1; n <= 7; ++n) {
+            QQuickItem* g = trova(QStringLiteral("giorno%1").arg(n));
+            ASSERT_TRUE(g);
+            EXPECT_DOUBLE_EQ(g->scale(), n == giorno ? 1.08 : 1.0);
+            EXPECT_DOUBLE_EQ(g->opacity(), n < giorno ? 0.6 : 1.0);
+            spunte += n < giorno;
+        }
+        EXPECT_EQ(spunte, giorno - 1);
+        foto(QStringLiteral("premio-giorno-%1").arg(giorno));
+        ASSERT_TRUE(clicca("prendiGiorno"));
+        EXPECT_FALSE(app->premioGiorno());
+    }
+}
+
+TEST_F(Finestre, MissioniConIlBonusDelloScrignoDArgento) {
+    avvia(Profilo());
+    cambia([&](Profilo& q) {
+        q.giornoMissioni = calendario::giorno(adesso);
+        q.missioni = {Missione(TipoMissione::palle, 20, 120, 30), Missione(TipoMissione::vittorie, 1, 150, 40),
+                      Missione(TipoMissione::serie, 5, 200, 50)};
+        q.missioni[0].fatto = 20;
+        q.missioni[0].ritirata = true;
+        q.missioni[1].fatto = 1;
+        q.missioni[1].ritirata = true;
+        q.missioni[2].fatto = 5;
+    });
+    app->impostaPannello(Pannello::missioni);
+    ASSERT_TRUE(metti("FinestraMissioni { app: stato }"));
+    EXPECT_EQ(testo("attesaMissioni").toStdString(), "Nuove missioni tra 12:00:00");
+    foto("missioni");
+    // "APRI" waits for the third; "RITIRA" collects it.
+    ASSERT_TRUE(clicca("apriBonus"));
+    EXPECT_FALSE(app->scrignoDaAprire());
+    ASSERT_TRUE(clicca("ritira_serie"));
+    EXPECT_TRUE(app->profilo().missioni[2].ritirata);
+    EXPECT_EQ(quanti("tintinnio"), 1);
+    fotogrammi(2);
+    ASSERT_TRUE(clicca("apriBonus"));
+    EXPECT_FALSE(app->pannello());
+    ASSERT_TRUE(app->scrignoDaAprire());
+    EXPECT_EQ(*app->scrignoDaAprire(), TipoScrigno::argento);
+    fotogrammi(2);
+    foto("missioni-ritirate");
+}
+
+TEST_F(Finestre, TrofeiEStrada) {
+    Profilo p;
+    p.statistiche.palle = 260;
+    p.statistiche.moneteGuadagnate = 12345;
+    p.vinte = 30;
+    p.esperienza = Profilo::esperienzaPerLivello(7) + 20;
+    p.premiRitirati = {2, 3, 4};
+    avvia(p);
+    ASSERT_TRUE(metti("FinestraTrofei { app: stato }"));
+    EXPECT_TRUE(testo("riassuntoTrofei").startsWith(QStringLiteral("5 di 36 trofei vinti")));
+    foto("trofei");
+    ASSERT_TRUE(clicca("ritiraTrofeo_palle"));
+    EXPECT_TRUE(app->premioMostrato());
+    app->impostaPremioMostrato(std::nullopt);
+    ASSERT_TRUE(metti("FinestraStrada { app: stato }"));
+    EXPECT_EQ(testo("livelloStrada"), QStringLiteral("Livello 7"));
+    auto* strada = trova("stradaTappe");
+    ASSERT_TRUE(strada);
+    // It scrolls to stop 4 at the left edge.
+    ASSERT_TRUE(aspetta([&] { return std::abs(strada->property("contentX").toDouble() - 2 * 140) < 1; }));
+    fotogrammi(10);
+    foto("strada");
+    ASSERT_TRUE(clicca("ritiraTappa5"));
+    EXPECT_EQ(app->profilo().premiRitirati.back(), 5);
+}
+
+TEST_F(Finestre, PremioMostratoStecca) {
+    Profilo p;
+    const std::string id = Negozio::stecche().back().id;
+    p.stecche.push_back(id);
+    avvia(p);
+    app->impostaSteccaMontata(id);
+    app->impostaPremioMostrato(Premio::stecca(id));
+    ASSERT_TRUE(metti(QByteArray("FinestraPremioMostrato { app: stato; premio: stato.premioMostrato }")));
+    EXPECT_TRUE(trova("usalaSubito"));
+    fotogrammi(40);
+    foto("premio-stecca");
+    ASSERT_TRUE(clicca("usalaSubito"));
+    EXPECT_EQ(app->profilo().steccaScelta, id);
+    EXPECT_FALSE(app->premioMostrato());
+    EXPECT_FALSE(app->steccaMontata());
+    // Coins: a card and no "USALA SUBITO".
+    app->impostaPremioMostrato(Premio::monete(1200));
+    ASSERT_TRUE(metti(QByteArray("FinestraPremioMostrato { app: stato; premio: stato.premioMostrato }")));
+    EXPECT_FALSE(trova("usalaSubito"));
+    fotogrammi(40);
+    foto("premio-monete");
+}
