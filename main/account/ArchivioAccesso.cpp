@@ -57,13 +57,22 @@ std::optional<Salvato> leggi(const QString& percorso) {
         ::close(fd);
         return std::nullopt;
     }
+    const auto troppo = [&] {
+        std::fprintf(stderr, "account: %s supera %lld byte: nessun accesso salvato letto\n", nome.constData(),
+                     static_cast<long long>(dimensioneMassima));
+        return std::nullopt;
+    };
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         std::fprintf(stderr, "account: %s non è un file normale: nessun accesso salvato letto\n", nome.constData());
         return std::nullopt;
     }
-    // One byte beyond the ceiling tells a file that grew since it was measured.
-    QByteArray dati(static_cast<qsizetype>(std::min<qint64>(st.st_size, dimensioneMassima) + 1), Qt::Uninitialized);
+    if (st.st_size > dimensioneMassima) {
+        ::close(fd);
+        return troppo();
+    }
+    // Up to one byte beyond the ceiling, which tells a file that grew since it was measured.
+    QByteArray dati(static_cast<qsizetype>(dimensioneMassima + 1), Qt::Uninitialized);
     qsizetype letti = 0;
     while (letti < dati.size()) {
         const ssize_t n = ::read(fd, dati.data() + letti, static_cast<size_t>(dati.size() - letti));
@@ -76,11 +85,7 @@ std::optional<Salvato> leggi(const QString& percorso) {
         letti += n;
     }
     ::close(fd);
-    if (st.st_size > dimensioneMassima || letti > dimensioneMassima) {
-        std::fprintf(stderr, "account: %s supera %lld byte: nessun accesso salvato letto\n", nome.constData(),
-                     static_cast<long long>(dimensioneMassima));
-        return std::nullopt;
-    }
+    if (letti > dimensioneMassima) return troppo();
     dati.truncate(letti);
     return decodifica(dati);
 }
