@@ -14,6 +14,9 @@ Node {
     readonly property bool leggero: scrigno.graficaSoftware
     /// Light units of Qt Quick 3D for the chest's lights (as ratios of a studio's).
     readonly property real lux: 2.4
+    /// The environment's exposure: the drawn pictures are dimmer than a studio's HDR, and
+    /// polished gold and silver show what they reflect.
+    readonly property real esposizione: 1.8 * scrigno.intensitaAmbiente
 
     component Parte: Model {
         id: parte
@@ -49,7 +52,7 @@ Node {
         MaterialeRiflesso {
             id: economico
             ambiente: radice.scrigno.ambienteLeggero
-            esposizioneSonda: radice.scrigno.intensitaAmbiente
+            esposizioneSonda: radice.esposizione
             colore: parte.m.colore
             figura: parte.m.mappa
             ruvidezza: parte.m.ruvidezza
@@ -118,7 +121,7 @@ Node {
                 // The treasure's warm glow, lit as the lid opens.
                 position: Qt.vector3d(0, 0.8, 0.05)
                 color: Qt.rgba(1, 0.8, 0.4, 1)
-                brightness: radice.scrigno.luceInterna / 210 * 3.2 * radice.lux
+                brightness: radice.scrigno.luceInterna / 210 * 1.3 * radice.lux
                 visible: radice.scrigno.luceInterna > 0
                 constantFade: 1
                 linearFade: 0.6
@@ -164,7 +167,7 @@ Node {
                 MaterialeRiflesso {
                     id: bordoEconomico
                     ambiente: radice.scrigno.ambienteLeggero
-                    esposizioneSonda: radice.scrigno.intensitaAmbiente
+                    esposizioneSonda: radice.esposizione
                     colore: radice.scrigno.bordoVolante.colore
                     ruvidezza: radice.scrigno.bordoVolante.ruvidezza
                     metallo: 1
@@ -172,7 +175,7 @@ Node {
                 MaterialeRiflesso {
                     id: facciaEconomica
                     ambiente: radice.scrigno.ambienteLeggero
-                    esposizioneSonda: radice.scrigno.intensitaAmbiente
+                    esposizioneSonda: radice.esposizione
                     figura: radice.scrigno.facciaVolante.mappa
                     ruvidezza: radice.scrigno.facciaVolante.ruvidezza
                     metallo: 1

@@ -19,7 +19,7 @@ Item {
             backgroundMode: SceneEnvironment.Transparent
             lightProbe: foto.scrigno.graficaSoftware ? null
                         : foto.scrigno.fileAmbiente.toString() !== "" ? ambienteFile : ambienteDisegnato
-            probeExposure: foto.scrigno.intensitaAmbiente
+            probeExposure: 1.8 * foto.scrigno.intensitaAmbiente
         }
         Texture { id: ambienteFile; source: foto.scrigno.fileAmbiente }
         Texture { id: ambienteDisegnato; textureData: foto.scrigno.texAmbiente }

@@ -44,7 +44,7 @@ Item {
             // environment themselves (the probe's filtering would cost half a minute).
             lightProbe: vista.scrigno.graficaSoftware ? null
                         : vista.scrigno.fileAmbiente.toString() !== "" ? ambienteFile : ambienteDisegnato
-            probeExposure: vista.scrigno.intensitaAmbiente
+            probeExposure: 1.8 * vista.scrigno.intensitaAmbiente
             antialiasingMode: vista.scrigno.graficaSoftware ? SceneEnvironment.NoAA : SceneEnvironment.MSAA
             antialiasingQuality: SceneEnvironment.High
         }
