@@ -105,7 +105,7 @@ TEST(ScriptRiavvio, ScambiaRilanciaEArchivia) {
     EXPECT_EQ(leggiFile(t.dest + "/info.json"), "41");
     EXPECT_FALSE(QFileInfo::exists(t.nuova));
     EXPECT_FALSE(QFileInfo::exists(t.prec + "/Bronta via")) << "kept only as an archive";
-    ASSERT_TRUE(aspetta([&] { return QFileInfo::exists(t.segno); }, 5000)) << "the program was started again";
+    ASSERT_TRUE(aspetta([&] { return leggiFile(t.segno).endsWith('\n'); }, 5000)) << "the program was started again";
     EXPECT_EQ(leggiFile(t.segno).trimmed(), QFile::encodeName(t.dest + "/bin/brontavia"));
 
     QProcess tar;
@@ -146,7 +146,7 @@ TEST(ScriptRiavvio, InstallazioneImmobileRiapreLaVecchia) {
     EXPECT_EQ(t.esegui(pidFinito()), 0);
     EXPECT_EQ(leggiFile(t.dest + "/info.json"), "40");
     EXPECT_EQ(leggiFile(t.nuova + "/info.json"), "41") << "the staging copy stays beside it";
-    ASSERT_TRUE(aspetta([&] { return QFileInfo::exists(t.segno); }, 5000)) << "the old build was started again";
+    ASSERT_TRUE(aspetta([&] { return leggiFile(t.segno).endsWith('\n'); }, 5000)) << "the old build was started again";
     EXPECT_EQ(leggiFile(t.segno).trimmed(), QFile::encodeName(t.dest + "/bin/brontavia"));
     EXPECT_TRUE(QDir(t.prec).isEmpty()) << "nothing to archive";
 }
