@@ -48,8 +48,9 @@ bool RegiaSigla::serve(const Preferenze& preferenze) {
 }
 
 std::unique_ptr<QObject> RegiaSigla::crea(Gioco& gioco, std::function<void()> fine) {
-    static PreferenzeQt preferenze;
-    if (!serve(preferenze)) return nullptr;
+    // The program's own preferences, for as long as the program runs.
+    static PreferenzeQt* const preferenze = new PreferenzeQt;
+    if (!serve(*preferenze)) return nullptr;
     Servizi s;
     auto* tavolo = new ScenaTavolo;
     if (const ScenaTavolo* partita = ScenaTavolo::principale.data()) {
@@ -64,7 +65,7 @@ std::unique_ptr<QObject> RegiaSigla::crea(Gioco& gioco, std::function<void()> fi
     s.vetrina = [g] {
         if (g) g->vetrina();
     };
-    s.preferenze = &preferenze;
+    s.preferenze = preferenze;
     return std::make_unique<RegiaSigla>(std::move(s), std::move(fine));
 }
 

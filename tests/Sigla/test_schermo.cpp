@@ -108,13 +108,15 @@ TEST_F(Schermo, TheFilmFrozenAtThreeMoments) {
 
 TEST_F(Schermo, PlaysAtItsFrameRateAndEscapeClosesItOnce) {
     mostra(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(regia->fotogrammi() > 14, 60000);
-    QSignalSpy fotogrammi(finestra, &QQuickWindow::frameSwapped);
+    // The frame rate once the film runs, over the approach and the cut to the break.
+    QTRY_VERIFY_WITH_TIMEOUT(regia->tempo() > 0.5, 60000);
+    const int primo = regia->fotogrammi();
+    const double t0 = regia->tempo();
     QElapsedTimer t;
     t.start();
-    aspetta(3000);
-    std::fprintf(stderr, "sigla: %.1f fotogrammi/s a 1100x700 (t=%.1f)\n", fotogrammi.count() / (t.elapsed() / 1000.0),
-                 regia->tempo());
+    aspetta(4000);
+    std::fprintf(stderr, "sigla: %.1f fotogrammi/s a 1100x700 (t da %.1f a %.1f)\n",
+                 (regia->fotogrammi() - primo) / (t.elapsed() / 1000.0), t0, regia->tempo());
     QTest::keyClick(finestra, Qt::Key_Escape);
     EXPECT_TRUE(regia->chiusa());
     EXPECT_TRUE(regia->nero());
