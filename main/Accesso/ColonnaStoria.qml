@@ -23,8 +23,12 @@ ColumnLayout {
         color: Stile.oro
     }
 
+    // The cells are 104 tall; where the panel leaves less room they give up a little
+    // height, never their width or their spacing.
     GridLayout {
         Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.maximumHeight: 3 * 104 + 2 * 12
         columns: 3
         columnSpacing: 12
         rowSpacing: 12
@@ -37,7 +41,10 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 10
                 Layout.preferredWidth: 10
+                Layout.fillHeight: true
+                Layout.minimumHeight: 86
                 Layout.preferredHeight: 104
+                Layout.maximumHeight: 104
                 readonly property string valore: modelData.valore
 
                 Rectangle {
@@ -155,7 +162,10 @@ ColumnLayout {
         }
     }
 
-    Item { Layout.fillHeight: true }
+    Item {
+        Layout.fillHeight: true
+        Layout.preferredHeight: 0
+    }
 
     Row {
         Layout.alignment: Qt.AlignHCenter

@@ -34,7 +34,10 @@ PannelloGioco {
 
     titolo: "AREA PERSONALE"
     larghezza: 900
-    altezza: 600
+    // The kit's title ribbon is taller than the design's title row: the window grows by
+    // as much, so that the columns keep their written sizes and the deletion's
+    // confirmation fits under the account.
+    altezza: 660
     tinta: Qt.rgba(0.07, 0.20, 0.16, 1)
     onChiudi: finestra.app.pannello = null
 
@@ -112,12 +115,17 @@ PannelloGioco {
                 anchors.margins: 18
                 spacing: 12
 
+                // 110 across; only when the deletion's confirmation needs the room does the
+                // face give some of it up.
                 StileTasto {
                     objectName: "volto"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 110
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: 56
                     Layout.preferredHeight: 110
-                    raggio: 55
+                    Layout.maximumHeight: 110
+                    Layout.preferredWidth: height
+                    raggio: height / 2
                     onCliccato: {
                         Suoni.tasto("avanti")
                         RegoleAccesso.cambiaVolto(finestra.app)
@@ -128,17 +136,30 @@ PannelloGioco {
 
                     Item {
                         anchors.fill: parent
+                        // Under the face, in case its picture is missing.
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: Qt.rgba(0, 0, 0, 0.35)
+                            Glifo {
+                                anchors.centerIn: parent
+                                width: parent.width / 2
+                                height: parent.height / 2
+                                nome: "person.fill"
+                                colore: Stile.alfa(Stile.oro, 0.45)
+                            }
+                        }
                         FiguraVolto {
                             anchors.fill: parent
                             volto: { finestra.profilo; return RegoleAccesso.volto(finestra.app) }
-                            lato: 110
+                            lato: parent.height
                         }
                         BollinoLivello {
                             x: parent.width - width + 6
                             y: parent.height - height + 4
                             livello: finestra.profilo.livello
                             azzurro: false
-                            lato: 32
+                            lato: 32 * parent.height / 110
                         }
                     }
                 }
@@ -203,7 +224,10 @@ PannelloGioco {
                     }
                 }
 
-                Item { Layout.fillHeight: true }
+                Item {
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: 0
+                }
 
                 // The foot: sign-out and the way to deletion, or the deletion's confirmation.
                 Column {

@@ -63,11 +63,11 @@ QPainterPath Glifo::percorso(const QString& nome, QPointF o, double l) {
 
     if (n == QLatin1String("wifi.slash")) {
         QPainterPath archi;
-        for (double r : {0.44, 0.29}) {
-            archi.arcMoveTo(QRectF(P(0.5 - r, 0.78 - r), P(0.5 + r, 0.78 + r)), 135);
-            archi.arcTo(QRectF(P(0.5 - r, 0.78 - r), P(0.5 + r, 0.78 + r)), 135, -90);
+        for (double r : {0.62, 0.4}) {
+            archi.arcMoveTo(QRectF(P(0.5 - r, 0.84 - r), P(0.5 + r, 0.84 + r)), 138);
+            archi.arcTo(QRectF(P(0.5 - r, 0.84 - r), P(0.5 + r, 0.84 + r)), 138, -96);
         }
-        QPainterPath segno = tratto(archi, 0.1 * l).united(disco(P(0.5, 0.78), 0.075 * l));
+        QPainterPath segno = tratto(archi, 0.11 * l).united(disco(P(0.5, 0.82), 0.09 * l));
         QPainterPath barra;
         barra.moveTo(P(0.12, 0.1));
         barra.lineTo(P(0.88, 0.9));

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Brontavia.Interfaccia
 import Brontavia.Accesso
 
@@ -16,6 +17,9 @@ StileTasto {
     width: implicitWidth
     height: implicitHeight
     raggio: height / 2
+    ToolTip.visible: sopra
+    ToolTip.delay: 700
+    ToolTip.text: "Apre " + ospite + " nel browser"
     onCliccato: {
         Suoni.tasto("avanti")
         Qt.openUrlExternally("https://" + firma.ospite + "/")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <ctime>
 
 #include "Stile.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS")) qputenv("ALSOFT_DRIVERS", "null");
+    // Dates are read in the time zone of Rome, whatever the machine's.
+    qputenv("TZ", "Europe/Rome");
+    tzset();
     qputenv("PV_GOOGLE_PAGINA", "brontaviaprova://google/accedi");
     QGuiApplication app(argc, argv);
     Stile::caricaCaratteri();
