@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <memory>
 
 #include "FotoScrigno.h"
 #include "ModelloScrigno.h"
@@ -124,6 +125,28 @@ TEST_F(VistaScrigno, ThreeChestsWaitThenOpenOnce) {
     foto("scrigni-apertura");
     aspetta(1800);
     foto("scrigni-aperti");
+}
+
+// With PV_FERMO the chest stands still while it waits, and still opens.
+TEST_F(VistaScrigno, StandingStillUntilOpened) {
+    qputenv("PV_FERMO", "1");
+    QQmlComponent c(motore);
+    c.setData("import QtQuick\nimport Brontavia.Scrigno\nVistaScrigno3D { tipo: 1; width: 560; height: 400 }",
+              QUrl("qrc:/fermo.qml"));
+    std::unique_ptr<QQuickItem> v(qobject_cast<QQuickItem*>(c.create()));
+    qunsetenv("PV_FERMO");
+    ASSERT_TRUE(v) << c.errorString().toStdString();
+    v->setParentItem(scena);
+    auto* scrigno = v->property("scrigno").value<Scrigno3D::Modello*>();
+    ASSERT_TRUE(scrigno);
+    aspetta(600);
+    EXPECT_EQ(scrigno->posizioneRadice(), QVector3D());
+    EXPECT_NEAR(scrigno->posa().yRadice, -0.32, 1e-12);
+    QSignalSpy dopo(v.get(), SIGNAL(dopo()));
+    QMetaObject::invokeMethod(v.get(), "apri");
+    QTRY_COMPARE_WITH_TIMEOUT(dopo.count(), 1, 5000);
+    aspetta(600);
+    EXPECT_NEAR(scrigno->posa().angoloCoperchio, -1.95, 1e-3);
 }
 
 TEST_F(VistaScrigno, StillsAndSequencesFromTheStudio) {
