@@ -93,6 +93,23 @@ Item {
         }
     }
 
+    // What comes into the card fades in, ease-in-out.
+    function entra(elemento, durata) {
+        dissolvenza.stop()
+        elemento.opacity = 0
+        dissolvenza.target = elemento
+        dissolvenza.duration = durata
+        dissolvenza.start()
+    }
+    NumberAnimation {
+        id: dissolvenza
+        property: "opacity"
+        to: 1
+        easing.type: Easing.InOutQuad
+        // One fade at a time: the one cut short ends at full opacity.
+        onStopped: if (target) target.opacity = 1
+    }
+
     // Each showing asks whether Google sign-in is offered.
     Component.onCompleted: account.chiediGoogle()
 
@@ -146,10 +163,12 @@ Item {
                 spacing: 16
 
                 Loader {
+                    id: caricaNome
                     objectName: "passoNomeGoogle"
                     width: parent.width
                     active: schermo.conNome
                     visible: active
+                    onActiveChanged: if (active) schermo.entra(caricaNome, 250)
                     sourceComponent: PassoNomeGoogle {
                         app: schermo.app
                         account: schermo.account
@@ -157,10 +176,12 @@ Item {
                     }
                 }
                 Loader {
+                    id: caricaCodice
                     objectName: "passoCodice"
                     width: parent.width
                     active: !schermo.conNome && schermo.conCodice
                     visible: active
+                    onActiveChanged: if (active) schermo.entra(caricaCodice, 250)
                     sourceComponent: PassoCodice {
                         account: schermo.account
                         email: schermo.conCodice ? schermo.account.attesaCodice : ""
@@ -173,6 +194,7 @@ Item {
                     width: parent.width
                     spacing: 16
                     visible: !schermo.conNome && !schermo.conCodice
+                    onVisibleChanged: if (visible) schermo.entra(modulo, 250)
 
                     Item {
                         width: parent.width
@@ -227,8 +249,10 @@ Item {
                     }
 
                     CampoGioco {
+                        id: campoNome
                         objectName: "campoNome"
                         visible: schermo.nuovo
+                        onVisibleChanged: if (visible) schermo.entra(campoNome, 200)
                         titolo: "Nome giocatore"
                         simbolo: "person.fill"
                         testo: schermo.nome
@@ -253,8 +277,10 @@ Item {
                         onInviato: schermo.inviaDaTastiera()
                     }
                     SpuntaPrivacy {
+                        id: spuntaPrivacy
                         objectName: "spuntaPrivacy"
                         visible: schermo.nuovo
+                        onVisibleChanged: if (visible) schermo.entra(spuntaPrivacy, 200)
                         spuntata: schermo.privacy
                         onPremuta: schermo.privacy = !schermo.privacy
                     }
@@ -282,10 +308,12 @@ Item {
                     }
 
                     Row {
+                        id: oppure
                         objectName: "oppure"
                         width: parent.width
                         spacing: 12
                         visible: schermo.googleOfferto
+                        onVisibleChanged: if (visible) schermo.entra(oppure, 200)
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: (parent.width - parola.width - 24) / 2
@@ -306,9 +334,11 @@ Item {
                         }
                     }
                     BottoneGoogle {
+                        id: bottoneGoogle
                         objectName: "google"
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: schermo.googleOfferto
+                        onVisibleChanged: if (visible) schermo.entra(bottoneGoogle, 200)
                         testo: schermo.conGoogle ? "Completa nel browser…" : "Accedi con Google"
                         attivo: !schermo.lavoro && !schermo.conGoogle
                         onAzione: schermo.entraConGoogle()
