@@ -131,6 +131,9 @@ Item {
         Text {
             objectName: "primaRiga"
             anchors.horizontalCenter: parent.horizontalCenter
+            // The line as tall as its capitals, as the card's layout counts it.
+            height: font.pixelSize * 1.05
+            verticalAlignment: Text.AlignVCenter
             width: Math.min(implicitWidth, 150)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -154,6 +157,8 @@ Item {
         Text {
             objectName: "secondaRiga"
             anchors.horizontalCenter: parent.horizontalCenter
+            height: font.pixelSize * 1.25
+            verticalAlignment: Text.AlignVCenter
             visible: text !== ""
             text: {
                 switch (radice.tipo) {

@@ -1,10 +1,8 @@
 #include "Ricompense.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "Stile.h"
 
@@ -36,12 +34,17 @@ bool lampadinaAccesa(int64_t f, int i, bool festa) {
 }
 
 QString attesa(Data ora) {
-    const QDateTime adesso = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(ora.unix() * 1000.0)),
-                                                            QTimeZone::systemTimeZone());
-    // The next midnight by the calendar, not 24 hours after this one: days of 23 or 25
-    // hours end when they end.
-    const QDateTime domani = adesso.date().addDays(1).startOfDay(QTimeZone::systemTimeZone());
-    const double resto = static_cast<double>(domani.toMSecsSinceEpoch()) / 1000.0 - ora.unix();
+    // The next midnight by the local calendar (the C library's, as the profile's daily
+    // features count days), not 24 hours after this one: days of 23 or 25 hours end
+    // when they end.
+    const auto adesso = static_cast<std::time_t>(std::floor(ora.unix()));
+    std::tm giorno{};
+    localtime_r(&adesso, &giorno);
+    giorno.tm_mday += 1;
+    giorno.tm_hour = giorno.tm_min = giorno.tm_sec = 0;
+    giorno.tm_isdst = -1;
+    const std::time_t domani = std::mktime(&giorno);
+    const double resto = static_cast<double>(domani) - ora.unix();
     int64_t s = static_cast<int64_t>(std::trunc(resto));
     if (s < 1) s = 0;
     return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),

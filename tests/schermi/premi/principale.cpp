@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QSurfaceFormat>
+#include <ctime>
 #include <QtQuick3D/qquick3d.h>
 
 #include "Stile.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS")) qputenv("ALSOFT_DRIVERS", "null");
+    // Local days are those of Rome, whose clocks change in March and October.
+    qputenv("TZ", "Europe/Rome");
+    tzset();
     QGuiApplication app(argc, argv);
     // The cue pictures are rendered by a 3D studio, as in the program.
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
