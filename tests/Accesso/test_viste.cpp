@@ -593,6 +593,25 @@ TEST_F(VisteAccesso, EliminazioneConGoogle) {
     EXPECT_TRUE(server->richiesteA("v1/elimina")[0].oggetto.contains("credenziale"));
 }
 
+// The face leads to the shop's faces; the two buttons of the history replace the window
+// by the trophies or the prize road.
+TEST_F(VisteAccesso, VoltoTrofeiEStradaLascianoLAreaPersonale) {
+    contoSalvato();
+    avvia();
+    ASSERT_TRUE(aspetta([&] { return app->account()->stato() == Account::Stato::dentro; }));
+    app->impostaPannello(Pannello::area);
+    ASSERT_TRUE(clicca("trofei"));
+    ASSERT_TRUE(aspetta([&] { return app->pannello() == Pannello::trofei; }));
+    app->impostaPannello(Pannello::area);
+    ASSERT_TRUE(clicca("strada"));
+    ASSERT_TRUE(aspetta([&] { return app->pannello() == Pannello::strada; }));
+    app->impostaPannello(Pannello::area);
+    ASSERT_TRUE(clicca("volto"));
+    ASSERT_TRUE(aspetta([&] { return !app->pannello().has_value(); }));
+    EXPECT_EQ(app->schermo(), Schermo::negozio);
+    EXPECT_EQ(app->repartoNegozio, Reparto::volti);
+}
+
 // On a window lower than 820 points the sign-in card shrinks with it.
 TEST_F(VisteAccesso, LoSchermoSiRimpicciolisceSuFinestreBasse) {
     finestra->resize(1100, 700);
