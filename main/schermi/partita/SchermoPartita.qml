@@ -1,54 +1,152 @@
 import QtQuick
 import Brontavia.Interfaccia
 import Brontavia.VistaGioco
+import Brontavia.Schermi
 
-// Stands in for the match screen: the table view of the application state's match, the
-// match's message on a plain line, a way out, and at the end the winner with the way
-// back.
+// The match screen: the table view of the application state's match under the heads-up
+// parts: the top bar (players, or time attack), the message banner, the power bar at the
+// left, the rail and the spin disc at the right, the flash in the middle, and above
+// everything the pause menu and the end-of-match panel. Its one state is whether the
+// pause menu is open, which it hands to the controller; the table takes no input while
+// the menu or the panel is up.
 Item {
     id: radice
+    /// The application state (an Applicazione).
     required property QtObject app
     readonly property QtObject gioco: app.gioco
+    /// The pause menu is open.
+    property bool pausa: false
+    readonly property bool conFine: statoPartita.finita && app.resoconto !== null && app.resoconto !== undefined
+    readonly property bool coperto: pausa || conFine
+
+    StatoPartita {
+        id: statoPartita
+        app: radice.app
+    }
+
+    // The screen starts paused when asked from outside (PV_VAI); later rebuilds keep it.
+    Component.onCompleted: {
+        pausa = ContiPartita.pausaIniziale()
+        gioco.inPausa = pausa
+    }
+    onPausaChanged: gioco.inPausa = pausa
+    onCopertoChanged: if (!coperto) vista.forceActiveFocus()
+    Component.onDestruction: radice.gioco.inPausa = false
 
     VistaGioco {
+        id: vista
         objectName: "vistaGioco"
         anchors.fill: parent
         gioco: radice.gioco
         focus: true
     }
 
-    Text {
-        objectName: "messaggio"
-        anchors.top: parent.top
-        anchors.topMargin: 28
+    Column {
+        id: cima
         anchors.horizontalCenter: parent.horizontalCenter
-        text: radice.gioco.messaggio
-        color: "white"
-        font.pixelSize: 22
+        width: parent.width
+        Loader {
+            objectName: "barra"
+            width: parent.width
+            height: 72
+            sourceComponent: statoPartita.corsa ? barraCorsa : barraGiocatori
+        }
+        Item {
+            width: parent.width
+            height: 12
+        }
+        Messaggio {
+            objectName: "messaggio"
+            anchors.horizontalCenter: parent.horizontalCenter
+            gioco: radice.gioco
+        }
+    }
+    Component {
+        id: barraCorsa
+        BarraCorsa {
+            gioco: radice.gioco
+            record: statoPartita.recordCorsa
+            onPausa: radice.pausa = true
+        }
+    }
+    Component {
+        id: barraGiocatori
+        BarraGiocatori {
+            gioco: radice.gioco
+            stato: statoPartita
+            aiuto: statoPartita.aiuto
+            onPausa: radice.pausa = true
+        }
     }
 
-    PulsanteCapsula {
-        objectName: "esci"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 18
-        testo: "ESCI"
-        colore: Stile.rosso
-        larghezza: 110
-        altezza: 38
-        onAzione: {
-            Suoni.tasto("indietro")
-            radice.app.abbandona()
+    // The side row, centred on the screen: the power bar at the left edge, the rail over
+    // the spin disc at the right edge.
+    BarraPotenza {
+        objectName: "barraPotenza"
+        x: 18
+        y: (parent.height - (implicitHeight + 70)) / 2 + 70
+        gioco: radice.gioco
+    }
+    Column {
+        id: destra
+        // The column stands as tall as the window: 104 points above the rail, the disc 14
+        // under it, 18 below; the rail fills what is left.
+        readonly property real libera: radice.height - 104 - 18 - 14 - effetto.implicitHeight
+        x: parent.width - 18 - width
+        y: 104
+        spacing: 14
+        Binario {
+            objectName: "binario"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: Math.max(0, destra.libera)
+            stato: statoPartita
+        }
+        SceltaEffetto {
+            id: effetto
+            objectName: "sceltaEffetto"
+            anchors.horizontalCenter: parent.horizontalCenter
+            gioco: radice.gioco
+        }
+    }
+
+    Fiammata {
+        objectName: "fiammata"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -70
+        gioco: radice.gioco
+    }
+
+    Loader {
+        objectName: "menuPausa"
+        anchors.fill: parent
+        // Fades in and out over 0.2 s; it stays loaded until it has faded out.
+        active: radice.pausa || opacity > 0
+        opacity: radice.pausa ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        sourceComponent: MenuPausa {
+            app: radice.app
+            onChiudi: radice.pausa = false
         }
     }
 
     Loader {
-        objectName: "fine"
+        id: fine
+        objectName: "finePartita"
         anchors.fill: parent
-        active: radice.app.resoconto !== null && radice.app.resoconto !== undefined
-        sourceComponent: SegnapostoFinestra {
-            titolo: radice.app.resoconto.vinta ? "HAI VINTO" : "HAI PERSO"
-            onChiudi: radice.app.abbandona()
+        active: radice.conFine
+        // Grows in from 0.9 of its size as it fades in (0.45 s, no overshoot).
+        sourceComponent: FinePartita {
+            id: pannelloFine
+            app: radice.app
+            gioco: radice.gioco
+            fine: statoPartita.fine
+            opacity: 0
+            scale: 0.9
+            ParallelAnimation {
+                running: true
+                NumberAnimation { target: pannelloFine; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutCubic }
+                NumberAnimation { target: pannelloFine; property: "scale"; to: 1; duration: 450; easing.type: Easing.OutCubic }
+            }
         }
     }
 }

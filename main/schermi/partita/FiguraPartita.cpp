@@ -1,0 +1,388 @@
+#include "FiguraPartita.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+#include <numbers>
+
+#include "Figure.h"
+#include "Pittura.h"
+#include "Stecche.h"
+#include "Stile.h"
+
+using namespace Pittura;
+
+namespace {
+
+QColor grigio(double g, double a = 1) { return Stile::rgb(g, g, g, a); }
+QColor bianco(double a) { return Stile::rgb(1, 1, 1, a); }
+QColor nero(double a) { return Stile::rgb(0, 0, 0, a); }
+
+QPainterPath cerchio(QPointF c, double diametro) {
+    QPainterPath p;
+    p.addEllipse(c, diametro / 2, diametro / 2);
+    return p;
+}
+
+// The five-pointed star of "star.fill", its top tip up, in the square `r`.
+QPainterPath stella(const QRectF& r) {
+    const double R = std::min(r.width(), r.height()) / 2;
+    const QPointF c(r.center().x(), r.center().y() + R * 0.06);
+    QPainterPath p;
+    for (int k = 0; k < 10; ++k) {
+        const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
+        const double raggio = k % 2 == 0 ? R : R * 0.45;
+        const QPointF q(c.x() + raggio * std::cos(a), c.y() + raggio * std::sin(a));
+        k == 0 ? p.moveTo(q) : p.lineTo(q);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath simbolo(const QString& nome, const QRectF& r) {
+    const double l = std::min(r.width(), r.height());
+    const QPointF o(r.center().x() - l / 2, r.center().y() - l / 2);
+    auto P = [&](double x, double y) { return o + QPointF(x * l, y * l); };
+    QPainterPath s;
+    if (nome == QLatin1String("pause.fill")) {
+        s.addRoundedRect(QRectF(P(0.2, 0.1), P(0.4, 0.9)), 0.05 * l, 0.05 * l);
+        s.addRoundedRect(QRectF(P(0.6, 0.1), P(0.8, 0.9)), 0.05 * l, 0.05 * l);
+    } else if (nome == QLatin1String("flame.fill")) {
+        s.moveTo(P(0.5, 0.02));
+        s.cubicTo(P(0.58, 0.25), P(0.88, 0.4), P(0.86, 0.66));
+        s.cubicTo(P(0.84, 0.88), P(0.68, 0.98), P(0.5, 0.98));
+        s.cubicTo(P(0.3, 0.98), P(0.14, 0.86), P(0.14, 0.64));
+        s.cubicTo(P(0.14, 0.46), P(0.26, 0.36), P(0.32, 0.3));
+        s.cubicTo(P(0.34, 0.42), P(0.4, 0.5), P(0.46, 0.52));
+        s.cubicTo(P(0.42, 0.34), P(0.44, 0.18), P(0.5, 0.02));
+        s.closeSubpath();
+    } else if (nome == QLatin1String("sparkles")) {
+        s.addPath(Stellina::percorso(P(0.4, 0.56), 0.4 * l));
+        s.addPath(Stellina::percorso(P(0.8, 0.2), 0.18 * l));
+        s.addPath(Stellina::percorso(P(0.82, 0.82), 0.14 * l));
+    } else if (nome == QLatin1String("gift.fill")) {
+        s.addRect(QRectF(P(0.1, 0.3), P(0.9, 0.46)));
+        s.addRect(QRectF(P(0.16, 0.5), P(0.84, 0.94)));
+        QPainterPath fiocco;
+        fiocco.addEllipse(QRectF(P(0.22, 0.06), P(0.5, 0.3)));
+        fiocco.addEllipse(QRectF(P(0.5, 0.06), P(0.78, 0.3)));
+        s.addPath(fiocco);
+        QPainterPath nastro;
+        nastro.addRect(QRectF(P(0.45, 0.28), P(0.55, 0.96)));
+        s = s.subtracted(nastro);
+    }
+    return s;
+}
+
+void pozzo(QPainter& p, const QRectF& r, double potenza) {
+    const QPainterPath forma = tondo(r, 23);
+    p.fillPath(forma, lineare(r.topLeft(), r.topRight(), {grigio(0.02), grigio(0.1)}));
+    const double alto = r.height() * std::clamp(potenza, 0.0, 1.0);
+    if (alto > 0) {
+        p.save();
+        p.setClipRect(QRectF(r.left(), r.top(), r.width(), alto));
+        p.setOpacity(0.9);
+        p.fillPath(forma, verticale(r, {Stile::rgb(0.25, 0.85, 0.40), Stile::rgb(1.00, 0.85, 0.20),
+                                        Stile::rgb(0.95, 0.25, 0.18)}));
+        p.restore();
+    }
+    // Ten marks 30 apart from the top edge; the first does not show, the fifth is wide.
+    for (int i = 1; i < 10; ++i) {
+        const double w = i % 5 == 0 ? 20 : 10;
+        p.fillRect(QRectF(r.center().x() - w / 2, r.top() + 30 * i, w, 1.2), bianco(0.22));
+    }
+}
+
+void vetro(QPainter& p, const QRectF& r) {
+    const QPainterPath forma = tondo(r, 23);
+    p.fillPath(forma, lineare(r.topLeft(), r.topRight(), {bianco(0.16), bianco(0), nero(0.25)}));
+    bordoInterno(p, r, 23,
+                 verticale(r, {Stile::rgb(1.00, 0.92, 0.60), Stile::oroScuro(), Stile::rgb(1.00, 0.85, 0.45)}), 2.5);
+}
+
+void disco(QPainter& p, const QRectF& r) {
+    const QPointF c = r.center();
+    const QRectF cornice(c.x() - 57, c.y() - 57, 114, 114);
+    p.fillPath(cerchio(c, 114),
+               verticale(cornice, {Stile::rgb(1.00, 0.93, 0.62), Stile::oroScuro(), Stile::rgb(1.00, 0.85, 0.45)}));
+    p.fillPath(cerchio(c, 107), grigio(0.05));
+    const QRectF palla(c.x() - 52, c.y() - 52, 104, 104);
+    QRadialGradient g(QPointF(palla.left() + 0.36 * 104, palla.top() + 0.30 * 104), 81.12,
+                      QPointF(palla.left() + 0.36 * 104, palla.top() + 0.30 * 104), 2);
+    g.setStops({{0, Qt::white}, {1.0 / 3, Stile::rgb(0.97, 0.96, 0.93)}, {2.0 / 3, Stile::rgb(0.80, 0.79, 0.76)},
+                {1, Stile::rgb(0.52, 0.51, 0.50)}});
+    p.fillPath(cerchio(c, 104), g);
+    // The highlight, turned 28° anticlockwise, up and to the left of the centre.
+    p.save();
+    p.translate(c + QPointF(-19.76, -27.04));
+    p.rotate(-28);
+    QRadialGradient luce(QPointF(0, 0), 16.64);
+    luce.setStops({{0, Qt::white}, {1, bianco(0)}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(luce);
+    p.drawEllipse(QPointF(0, 0), 35.36 / 2, 22.88 / 2);
+    p.restore();
+    const QRectF luceBordo(c.x() - 50.5, c.y() - 50.5, 101, 101);
+    bordoInterno(p, luceBordo, 50.5, verticale(luceBordo, {bianco(0), bianco(0.35)}), 2.5);
+    QPen tratto(nero(0.14), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(tratto);
+    p.drawEllipse(c, 26, 26);
+    tratto.setColor(nero(0.10));
+    p.setPen(tratto);
+    p.drawEllipse(c, 41.6, 41.6);
+    tratto.setColor(nero(0.12));
+    p.setPen(tratto);
+    p.drawLine(QPointF(c.x(), palla.top() + 8), QPointF(c.x(), palla.top() + 96));
+    p.drawLine(QPointF(palla.left() + 8, c.y()), QPointF(palla.left() + 96, c.y()));
+}
+
+void puntino(QPainter& p, const QRectF& r) {
+    const QRectF q(r.center().x() - 8.5, r.center().y() - 8.5, 17, 17);
+    QRadialGradient g(QPointF(q.left() + 0.35 * 17, q.top() + 0.30 * 17), 9);
+    g.setStops({{0, Stile::rgb(1.00, 0.45, 0.35)}, {1, Stile::rgb(0.75, 0.08, 0.08)}});
+    p.fillPath(cerchio(q.center(), 17), g);
+    bordoInterno(p, q, 8.5, Qt::white, 2);
+}
+
+void anello(QPainter& p, const QRectF& r, double frazione, const QColor& colore) {
+    const QRectF q(r.center().x() - 28.5, r.center().y() - 28.5, 57, 57);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(nero(0.6), 5.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawEllipse(q);
+    if (frazione <= 0) return;
+    QPainterPath arco;
+    arco.arcMoveTo(q, 90);
+    arco.arcTo(q, 90, -360 * std::min(frazione, 1.0));
+    const QPen penna(colore, 5.5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    conOmbra(p, r, alfa(colore, 0.8), 4, QPointF(), [&](QPainter& d) {
+        d.setBrush(Qt::NoBrush);
+        d.setPen(penna);
+        d.drawPath(arco);
+    });
+}
+
+void fondoBarra(QPainter& p, const QRectF& r) {
+    conOmbra(p, QRectF(QPointF(0, 0), r.bottomRight() + QPointF(r.left(), r.top())), nero(0.6), 10, QPointF(0, 4),
+             [&](QPainter& d) {
+                 d.fillRect(r, verticale(r, {Stile::rgb(0.03, 0.04, 0.05), Stile::rgb(0.09, 0.11, 0.14, 0.97)}));
+                 const QRectF riga(r.left(), r.bottom() - 1.5, r.width(), 1.5);
+                 d.fillRect(riga, lineare(riga.topLeft(), riga.topRight(),
+                                          {bianco(0), alfa(Stile::oro(), 0.7), bianco(0)}));
+             });
+}
+
+void tondoPausa(QPainter& p, const QRectF& r) {
+    const QRectF q(r.center().x() - 19, r.center().y() - 19, 38, 38);
+    p.fillPath(cerchio(q.center(), 38), verticale(q, {grigio(0.22), grigio(0.08)}));
+    bordoInterno(p, q, 19, bianco(0.15), 1);
+    p.fillPath(simbolo(QStringLiteral("pause.fill"), QRectF(q.center() - QPointF(7.5, 7.5), QSizeF(15, 15))),
+               Stile::crema());
+}
+
+void scheda(QPainter& p, const QRectF& r, bool attiva, const QColor& c, bool specchio) {
+    const QPainterPath forma = tondo(r, 16);
+    const QPointF da = specchio ? r.topRight() : r.topLeft();
+    const QPointF a = specchio ? r.topLeft() : r.topRight();
+    auto corpo = [&](QPainter& d) {
+        d.fillPath(forma, attiva ? lineare(da, a, {alfa(c, 0.42), alfa(c, 0.1)})
+                                 : lineare(da, a, {bianco(0.08), bianco(0.02)}));
+        d.fillPath(forma, lineare(r.topLeft(), QPointF(r.left(), r.center().y()), {bianco(0.1), bianco(0)}));
+        if (attiva)
+            bordoInterno(d, r, 16, verticale(r, {c, alfa(c, 0.45)}), 2);
+        else
+            bordoInterno(d, r, 16, bianco(0.1), 1);
+    };
+    if (attiva)
+        conOmbra(p, QRectF(QPointF(0, 0), r.bottomRight() + r.topLeft()), alfa(c, 0.45), 10, QPointF(), corpo);
+    else
+        corpo(p);
+}
+
+void capsula(QPainter& p, const QRectF& r) {
+    conOmbra(p, QRectF(QPointF(0, 0), r.bottomRight() + r.topLeft()), nero(0.6), 8, QPointF(0, 4), [&](QPainter& d) {
+        d.fillPath(Pittura::capsula(r),
+                   verticale(r, {Stile::rgb(0.10, 0.12, 0.14, 0.95), Stile::rgb(0.03, 0.04, 0.05, 0.95)}));
+        bordoInterno(d, r, r.height() / 2, verticale(r, {Stile::rgb(1.00, 0.92, 0.60), Stile::oroScuro()}), 2);
+    });
+}
+
+void pannelloFine(QPainter& p, const QRectF& r, bool vinta) {
+    const QPainterPath forma = tondo(r, 28);
+    conOmbra(p, QRectF(QPointF(0, 0), r.bottomRight() + r.topLeft()), nero(0.75), 30, QPointF(0, 12),
+             [&](QPainter& d) {
+                 const QPointF centro(r.left() + 0.5 * r.width(), r.top() + 0.3 * r.height());
+                 QRadialGradient g(centro, 420, centro, 10);
+                 g.setStops(vinta ? QGradientStops{{0, Stile::rgb(0.16, 0.36, 0.22)}, {1, Stile::rgb(0.03, 0.1, 0.06)}}
+                                  : QGradientStops{{0, Stile::rgb(0.16, 0.2, 0.26)}, {1, Stile::rgb(0.04, 0.06, 0.09)}});
+                 d.fillPath(forma, g);
+                 d.save();
+                 d.setClipPath(forma);
+                 d.setOpacity(0.08);
+                 d.translate(r.topLeft());
+                 TelaMotivo::disegnaMotivo(d, r.width(), r.height());
+                 d.restore();
+                 d.fillPath(forma, lineare(r.topLeft(), QPointF(r.left(), r.top() + r.height() / 4),
+                                           {bianco(0.1), bianco(0)}));
+                 bordoInterno(d, r, 28,
+                              verticale(r, {Stile::rgb(1.0, 0.95, 0.7), Stile::oroScuro(), Stile::rgb(1.0, 0.88, 0.5)}),
+                              vinta ? 5 : 2);
+             });
+}
+
+// Fourteen gold rays fading out from the centre, opaque to radius 30 and gone at 300; the
+// view turns the still picture.
+void raggi(QPainter& p, const QRectF& r) {
+    constexpr int numero = 14;
+    constexpr double gradi = std::numbers::pi / 180;
+    QImage tela(int(std::ceil(2 * r.left() + r.width())), int(std::ceil(2 * r.top() + r.height())),
+               QImage::Format_ARGB32_Premultiplied);
+    tela.fill(Qt::transparent);
+    {
+        QPainter q(&tela);
+        q.setRenderHint(QPainter::Antialiasing);
+        const QPointF M = r.center();
+        const double L = 0.75 * std::max(r.width(), r.height());
+        const double h = 360.0 / numero * 0.32 * 0.5;
+        QRadialGradient luce(M, 0.7 * L);
+        luce.setColorAt(0, alfa(Stile::oro(), 0.32));
+        luce.setColorAt(0.5, alfa(Stile::oro(), 0.08));
+        luce.setColorAt(1, alfa(Stile::oro(), 0));
+        q.setPen(Qt::NoPen);
+        for (int i = 0; i < numero; ++i) {
+            const double a = double(i) / numero * 360;
+            QPainterPath raggio;
+            raggio.moveTo(M);
+            raggio.lineTo(M + L * QPointF(std::cos((a - h) * gradi), std::sin((a - h) * gradi)));
+            raggio.lineTo(M + L * QPointF(std::cos((a + h) * gradi), std::sin((a + h) * gradi)));
+            raggio.closeSubpath();
+            q.fillPath(raggio, luce);
+        }
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QRadialGradient maschera(M, 300);
+        maschera.setColorAt(0, Qt::black);
+        maschera.setColorAt(30.0 / 300, Qt::black);
+        maschera.setColorAt(1, Qt::transparent);
+        q.fillRect(QRectF(0, 0, tela.width(), tela.height()), maschera);
+    }
+    p.drawImage(QPointF(0, 0), tela);
+}
+
+// The player's cue seen from the side, tip at the left, 2900 × 180 before scaling: tip,
+// ferrule, maple shaft, joint, butt and bumper. Drawn in two dimensions from the cue's own
+// shaft and butt pictures: the photographed cue comes from an offscreen 3D studio whose
+// rendering, while the table is shown, has crashed the table's renderer.
+QImage steccaDisegnata(const std::vector<uint32_t>& lista) {
+    const std::vector<uint32_t> c = Stecche::completa(lista, 3);
+    const int livello = Stecche::livello(c);
+    const QImage fusto = Stecche::acero(c[2], 0.25), calcio = Stecche::trama(c, livello, 0.25);
+    QImage tela(725, 45, QImage::Format_ARGB32_Premultiplied);
+    tela.fill(Qt::transparent);
+    QPainter p(&tela);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(0.25, 0.25);
+    struct Tratto {
+        double da, a, r0, r1;
+        QColor tinta;
+        const QImage* figura;
+    };
+    const Tratto tratti[] = {
+        {0, 0.01, 0.0058, 0.0062, Stile::rgb(0.18, 0.42, 0.78), nullptr},
+        {0.01, 0.032, 0.0062, 0.0064, Stile::rgb(0.96, 0.96, 0.96), nullptr},
+        {0.032, 0.8, 0.0064, 0.0068, Qt::white, &fusto},
+        {0.8, 0.825, 0.0068, 0.01, Stecche::metallo(livello).first, nullptr},
+        {0.825, 1.4, 0.01, 0.0112, Qt::white, &calcio},
+        {1.4, 1.45, 0.0112, 0.0146, Stile::rgb(0.04, 0.04, 0.04), nullptr},
+    };
+    const double k = 2000, y = 90, spesso = 2.6;
+    for (const Tratto& t : tratti) {
+        QPainterPath sagoma;
+        sagoma.moveTo(t.da * k, y - t.r0 * spesso * k);
+        sagoma.lineTo(t.a * k, y - t.r1 * spesso * k);
+        sagoma.lineTo(t.a * k, y + t.r1 * spesso * k);
+        sagoma.lineTo(t.da * k, y + t.r0 * spesso * k);
+        sagoma.closeSubpath();
+        if (t.figura) {
+            p.save();
+            p.setClipPath(sagoma);
+            const QRectF r = sagoma.boundingRect();
+            p.translate(r.left(), r.bottom());
+            p.rotate(-90);
+            p.drawImage(QRectF(0, 0, r.height(), r.width()), *t.figura);
+            p.restore();
+        } else {
+            p.fillPath(sagoma, t.tinta);
+        }
+        // A sheen along the top of every piece.
+        p.fillPath(sagoma, lineare(sagoma.boundingRect().topLeft(), sagoma.boundingRect().bottomLeft(),
+                                   {bianco(0.28), bianco(0), nero(0.3)}));
+    }
+    return tela;
+}
+
+}  // namespace
+
+void FiguraPartita::setColori(const QVariantList& v) {
+    if (v == m_colori) return;
+    m_colori = v;
+    std::vector<uint32_t> lista;
+    for (const QVariant& x : v) lista.push_back(x.toUInt());
+    m_stecca = steccaDisegnata(lista);
+    emit cambiata();
+    update();
+}
+
+FiguraPartita::FiguraPartita(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+
+void FiguraPartita::paint(QPainter* p) {
+    p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    disegna(*p, QRectF(m_margine, m_margine, width() - 2 * m_margine, height() - 2 * m_margine));
+}
+
+void FiguraPartita::disegna(QPainter& p, const QRectF& r) {
+    const QString& f = m_figura;
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const QRectF tutto = boundingRect();
+    if (f == QLatin1String("pozzo")) {
+        conOmbra(p, tutto, nero(0.6), 6, QPointF(0, 3), [&](QPainter& d) { pozzo(d, r, m_valore); });
+    } else if (f == QLatin1String("vetro")) {
+        vetro(p, r);
+    } else if (f == QLatin1String("disco")) {
+        conOmbra(p, tutto, nero(0.5), 8, QPointF(0, 4), [&](QPainter& d) { disco(d, r); });
+    } else if (f == QLatin1String("puntino")) {
+        conOmbra(p, tutto, Stile::rgb(1.00, 0.20, 0.10, 0.7), 5, QPointF(), [&](QPainter& d) { puntino(d, r); });
+    } else if (f == QLatin1String("binario")) {
+        conOmbra(p, tutto, nero(0.5), 5, QPointF(0, 3), [&](QPainter& d) {
+            d.fillPath(tondo(r, 19), lineare(r.topLeft(), r.topRight(),
+                                             {Stile::rgb(0.02, 0.03, 0.05, 0.85), Stile::rgb(0.08, 0.11, 0.15, 0.85),
+                                              Stile::rgb(0.02, 0.03, 0.05, 0.85)}));
+        });
+    } else if (f == QLatin1String("bordoBinario")) {
+        bordoInterno(p, r, 19, bianco(0.75), 2);
+    } else if (f == QLatin1String("anello")) {
+        anello(p, tutto, m_valore, m_colore);
+    } else if (f == QLatin1String("fondoBarra")) {
+        fondoBarra(p, r);
+    } else if (f == QLatin1String("tondoPausa")) {
+        tondoPausa(p, r);
+    } else if (f == QLatin1String("scheda")) {
+        scheda(p, r, m_acceso, m_colore, m_specchio);
+    } else if (f == QLatin1String("capsula")) {
+        capsula(p, r);
+    } else if (f == QLatin1String("pannelloFine")) {
+        pannelloFine(p, r, m_acceso);
+    } else if (f == QLatin1String("stella")) {
+        const QPainterPath s = stella(r);
+        conOmbra(p, tutto, alfa(Stile::oro(), 0.9), 12, QPointF(), [&](QPainter& d) {
+            d.fillPath(s, verticale(s.boundingRect(), {Stile::rgb(1.0, 0.95, 0.6), Stile::oro(), Stile::oroScuro()}));
+        });
+    } else if (f == QLatin1String("stecca")) {
+        conOmbra(p, tutto, nero(0.6), 3, QPointF(0, -2), [&](QPainter& d) { d.drawImage(r, m_stecca); });
+    } else if (f == QLatin1String("raggi")) {
+        raggi(p, r);
+    } else if (f == QLatin1String("stellaSpenta")) {
+        p.fillPath(stella(r), nero(0.35));
+    } else {
+        p.fillPath(simbolo(f, r), m_colore);
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import Brontavia.Interfaccia
+import Brontavia.Schermi
+
+// The pause menu: back to the match, the sound settings (effects, music, track, hall
+// murmur) and the way out. It keeps nothing: the controls show the profile and every
+// change goes through the application state. Esc closes it like its close button.
+PannelloGioco {
+    id: radice
+    /// The application state (an Applicazione).
+    required property QtObject app
+
+    titolo: "PAUSA"
+    larghezza: 460
+    altezza: 500
+
+    readonly property var profilo: app.profilo
+
+    // The menu holds the keys while it is shown: nothing reaches the table.
+    Keys.onEscapePressed: radice.chiudiConClic()
+    Keys.onPressed: (e) => { e.accepted = true }
+    Component.onCompleted: forceActiveFocus()
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 16
+        spacing: 14
+
+        PulsanteCapsula {
+            objectName: "riprendi"
+            anchors.horizontalCenter: parent.horizontalCenter
+            testo: "RIPRENDI"
+            larghezza: 260
+            altezza: 50
+            onAzione: {
+                Suoni.tasto("normale")
+                radice.chiudi()
+            }
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 300
+            height: impostazioni.implicitHeight + 32
+            radius: 14
+            color: Qt.rgba(0, 0, 0, 0.32)
+            border.color: Qt.rgba(1, 1, 1, 0.1)
+            border.width: 1
+
+            // A labelled switch that always shows `valore` (the profile's): a click asks for
+            // the change through `cambia` and leaves the showing to the profile. The label
+            // at the left in cream, the switch at the right.
+            component Interruttore: Item {
+                id: riga
+                property string text
+                property bool valore
+                signal cambia(bool nuovo)
+                width: 268
+                height: interruttore.implicitHeight
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: riga.text
+                    font: Stile.testo(15)
+                    color: Stile.crema
+                }
+                Switch {
+                    id: interruttore
+                    objectName: riga.objectName + "Interruttore"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: riga.valore
+                    onToggled: {
+                        const nuovo = checked
+                        checked = Qt.binding(() => riga.valore)
+                        riga.cambia(nuovo)
+                    }
+                }
+            }
+
+            Column {
+                id: impostazioni
+                x: 16
+                y: 16
+                spacing: 10
+
+                Interruttore {
+                    objectName: "suoni"
+                    text: "Suoni"
+                    valore: radice.profilo.suoni
+                    onCambia: (nuovo) => radice.app.cambiaSuoni(nuovo)
+                }
+                Interruttore {
+                    objectName: "musica"
+                    text: "Musica"
+                    valore: radice.profilo.musica
+                    onCambia: (nuovo) => radice.app.cambiaMusica(nuovo)
+                }
+                Item {
+                    width: 268
+                    height: scelta.implicitHeight
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Brano"
+                        font: Stile.testo(15)
+                        color: Stile.crema
+                        opacity: scelta.enabled ? 1 : 0.45
+                    }
+                    ComboBox {
+                        id: scelta
+                        objectName: "brano"
+                        anchors.right: parent.right
+                        width: 170
+                        font: Stile.testo(15)
+                        model: Brani.titoli
+                        enabled: radice.profilo.musica
+                        currentIndex: radice.profilo.brano
+                        onActivated: (indice) => {
+                            currentIndex = Qt.binding(() => radice.profilo.brano)
+                            radice.app.cambiaBrano(indice)
+                        }
+                    }
+                }
+                Interruttore {
+                    objectName: "brusio"
+                    text: "Brusio di sala"
+                    valore: radice.profilo.brusio
+                    onCambia: (nuovo) => radice.app.cambiaBrusio(nuovo)
+                }
+            }
+        }
+
+        PulsanteCapsula {
+            objectName: "abbandona"
+            anchors.horizontalCenter: parent.horizontalCenter
+            testo: ContiPartita.testoAbbandona(radice.app.livelloInCorso, radice.app.tipoPartita)
+            colore: Qt.rgba(0.80, 0.22, 0.18, 1)
+            larghezza: 260
+            altezza: 44
+            onAzione: {
+                Suoni.tasto("indietro")
+                radice.chiudi()
+                radice.app.abbandona()
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+// Frame rate of the program's window with the match screen (table and every heads-up
+// part) during a break, under Xvfb or on a desktop:
+//   schermo_fps [SPACCATE]   (default 3)
+// The computer plays the computer in a quick match on the match screen; from the moment
+// the break is struck until the balls rest the frames the window presents are counted,
+// then a new match starts. Compare with vista_fps, the table alone. A measure, not a test.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
+
+#include "PollivoApp.h"
+#include "Preferenze.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication programma(argc, argv);
+    PollivoApp::preparaGrafica();
+    const int spaccate = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
+
+    QTemporaryDir cartella;
+    const QString preferenze = cartella.filePath(QStringLiteral("preferenze.ini"));
+    PollivoApp entrata([preferenze] {
+        Applicazione::Parti p;
+        p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
+        Account::Opzioni o;
+        o.attivo = false;
+        p.account = o;
+        return p;
+    });
+    if (!entrata.apri()) return 2;
+    QQuickWindow* w = entrata.finestra();
+    while (!entrata.app()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Applicazione& app = *entrata.app();
+    Gioco& g = *app.gioco();
+    g.impostaPensieroMinimo(0);
+
+    auto nuova = [&] {
+        app.giocaVeloce(0.5, QStringLiteral("Medio"), Specialita::palla8);
+        Impostazioni i = g.impostazioni();
+        i.automatico = true;
+        i.seme = semeDiSistema();
+        g.nuovaPartita(i);
+    };
+    nuova();
+
+    int fotogrammi = 0;
+    QObject::connect(w, &QQuickWindow::frameSwapped, [&] { ++fotogrammi; });
+    int fatte = 0, totaleFotogrammi = 0;
+    double totaleTempo = 0;
+    std::clock_t cpu0 = 0;
+    int inizio = 0;
+    QElapsedTimer spaccata;
+    QObject::connect(&g, &Gioco::faseChanged, [&] {
+        if (g.fase() == Fase::movimento && g.partita().spaccata) {
+            inizio = fotogrammi;
+            cpu0 = std::clock();
+            spaccata.start();
+        } else if (spaccata.isValid() && g.fase() != Fase::movimento) {
+            const double t = spaccata.elapsed() / 1000.0;
+            const int n = fotogrammi - inizio;
+            const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+            spaccata.invalidate();
+            std::printf("spaccata %d: %d fotogrammi in %.2f s = %.1f al secondo (%d x %d); %.1f ms di processore "
+                        "per fotogramma\n",
+                        fatte + 1, n, t, n / t, w->width(), w->height(), n ? 1000 * cpu / n : 0.0);
+            std::fflush(stdout);
+            totaleFotogrammi += n;
+            totaleTempo += t;
+            if (++fatte == spaccate) {
+                std::printf("in tutto: %.1f fotogrammi al secondo durante le spaccate\n", totaleFotogrammi / totaleTempo);
+                QCoreApplication::quit();
+                return;
+            }
+            QMetaObject::invokeMethod(&g, nuova, Qt::QueuedConnection);
+        }
+    });
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,422 @@
+// The match screen in the program's window, played as a person would: the bars, the
+// power bar and the spin disc by the mouse, the rail and the banners following the
+// match, the pause menu's switches and ways out, the end-of-match panel's buttons after a
+// win and a loss, time attack near its end. One window serves every test; pictures of
+// each state go into the build folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "EventoSpeciale.h"
+#include "PollivoApp.h"
+#include "Preferenze.h"
+
+// The one door into the controller's working fields that tests may use.
+struct GiocoProva {
+    static Partita& partita(Gioco& g) { return g.m_partita; }
+    static void pubblica(Gioco& g) { g.pubblicaPartita(); }
+    static void fase(Gioco& g, Fase f) { g.setFase(f); }
+};
+
+namespace {
+
+bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
+    for (QQuickItem* c : radice->childItems()) {
+        tutti << c;
+        discendenti(c, tutti);
+    }
+}
+
+QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
+    QList<QQuickItem*> tutti;
+    discendenti(radice, tutti);
+    for (QQuickItem* c : tutti)
+        if (c->objectName() == nome && c->isVisible()) return c;
+    return nullptr;
+}
+
+QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+
+// The one window of the program, opened once for every test.
+struct Finestra {
+    QTemporaryDir cartella;
+    std::unique_ptr<PollivoApp> entrata;
+};
+Finestra* finestra = nullptr;
+
+struct SchermoPartita : ::testing::Test {
+    QQuickWindow* w = nullptr;
+    Applicazione* app = nullptr;
+    Gioco* g = nullptr;
+
+    static void TearDownTestSuite() {
+        delete finestra;
+        finestra = nullptr;
+    }
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+        qunsetenv("PV_VAI");
+        qunsetenv("PV_TEMPO");
+        if (!finestra) {
+            finestra = new Finestra;
+            ASSERT_TRUE(finestra->cartella.isValid());
+            const QString preferenze = finestra->cartella.filePath(QStringLiteral("preferenze.ini"));
+            finestra->entrata = std::make_unique<PollivoApp>([preferenze] {
+                Applicazione::Parti p;
+                p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
+                Account::Opzioni o;
+                o.attivo = false;
+                p.account = o;
+                p.scala = 0.01;
+                return p;
+            });
+            ASSERT_TRUE(finestra->entrata->apri());
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra->entrata->finestra()));
+            ASSERT_TRUE(aspetta([] { return finestra->entrata->app() != nullptr; }));
+        }
+        w = finestra->entrata->finestra();
+        app = finestra->entrata->app();
+        g = app->gioco();
+        w->requestActivate();
+        // Nothing over the screen. The tests stay on the match screen from one to the next
+        // (each starts its own match on it): only the last leaves it.
+        app->impostaResoconto(std::nullopt);
+        app->impostaScrignoDaAprire(std::nullopt);
+        app->impostaAvviso(std::nullopt);
+    }
+
+    bool fotogrammi(int n) {
+        int visti = 0;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        const bool ok = aspetta([&] {
+            if (visti < n) w->update();
+            return visti >= n;
+        });
+        QObject::disconnect(c);
+        return ok;
+    }
+    QQuickItem* elemento(const QString& nome) const { return perNome(w->contentItem(), nome); }
+    QQuickItem* elemento(const char* nome) const { return elemento(QString::fromLatin1(nome)); }
+    QPointF centro(QQuickItem* i) const { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)); }
+    bool clicca(const char* nome) {
+        QQuickItem* b = elemento(nome);
+        if (!b) return false;
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro(b).toPoint());
+        return true;
+    }
+    bool scatta(const QString& nome) { return fotogrammi(3) && w->grabWindow().save(foto(nome)); }
+    QString testo(const char* nome) const {
+        QQuickItem* i = elemento(nome);
+        return i ? i->property("text").toString() : QStringLiteral("<assente>");
+    }
+
+    /// A quick match against the computer, shown, with the player to break: when the draw
+    /// gave the break to the computer, the same match again with a seed that gives it to
+    /// the player (the first uniform draw below one half).
+    void partitaVeloce(Specialita s = Specialita::palla8) {
+        app->giocaVeloce(0.3, QStringLiteral("Facile"), s);
+        if (g->fase() != Fase::pallaInMano || g->partita().turno != 0) {
+            Impostazioni i = g->impostazioni();
+            for (uint64_t k = 1;; ++k) {
+                i.seme = k * 0x9E3779B97F4A7C15ull;
+                Generatore prova(i.seme);
+                if (prova.uniforme() < 0.5) break;
+            }
+            g->nuovaPartita(i);
+        }
+        ASSERT_EQ(g->fase(), Fase::pallaInMano);
+        ASSERT_EQ(g->partita().turno, 0);
+        ASSERT_TRUE(aspetta([&] { return elemento("barraPotenza") && elemento("sceltaEffetto"); }));
+        ASSERT_TRUE(fotogrammi(2));
+    }
+    /// The match ends (with its celebration when won) and its report is set.
+    void finisci(bool vinta) {
+        vinta ? g->provaVittoria() : g->provaSconfitta();
+        ASSERT_TRUE(aspetta([&] { return g->fase() == Fase::fine && app->resoconto(); }));
+        ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") != nullptr; }));
+    }
+};
+
+}  // namespace
+
+// First of the file: the screen is built for the first time with PV_VAI set.
+TEST_F(SchermoPartita, ConPvVaiLoSchermoSiApreInPausa) {
+    qputenv("PV_VAI", "menu-pausa");
+    partitaVeloce();
+    qunsetenv("PV_VAI");
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") != nullptr; }));
+    EXPECT_TRUE(g->inPausa());
+    // The clocks stand: the shot clock shows the same seconds a while later.
+    g->posaBianca();
+    const int secondi = g->orologio()->secondi();
+    QThread::msleep(1200);
+    ASSERT_TRUE(fotogrammi(5));
+    EXPECT_EQ(g->orologio()->secondi(), secondi);
+    ASSERT_TRUE(clicca("riprendi"));
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") == nullptr; }));
+    EXPECT_FALSE(g->inPausa());
+}
+
+TEST_F(SchermoPartita, LaPotenzaSiCaricaTrascinandoNellaBarraESiTiraLasciando) {
+    partitaVeloce();
+    g->posaBianca();
+    ASSERT_EQ(g->fase(), Fase::mira);
+    QQuickItem* misura = elemento("misura");
+    ASSERT_TRUE(misura);
+    const QPointF cima = misura->mapToScene(QPointF(23, 0));
+    // Pressing at 60 % of the height and dragging to 75 %: the power follows.
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, (cima + QPointF(0, 180)).toPoint());
+    EXPECT_NEAR(g->potenza(), 0.6, 0.01);
+    QTest::mouseMove(w, (cima + QPointF(0, 225)).toPoint());
+    EXPECT_NEAR(g->potenza(), 0.75, 0.01);
+    ASSERT_TRUE(fotogrammi(2));
+    EXPECT_EQ(testo("lettura"), QStringLiteral("75%"));
+    EXPECT_TRUE(scatta(QStringLiteral("mira")));
+    // Dragged above the gauge it asks for a negative power: 0; letting go there cancels.
+    QTest::mouseMove(w, (cima + QPointF(0, -40)).toPoint());
+    EXPECT_EQ(g->potenza(), 0);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, (cima + QPointF(0, -40)).toPoint());
+    EXPECT_EQ(g->fase(), Fase::mira);
+    // A press and release at half height strikes at once.
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, (cima + QPointF(0, 150)).toPoint());
+    EXPECT_EQ(g->fase(), Fase::tiro);
+    EXPECT_NEAR(g->potenza(), 0.5, 0.01);
+}
+
+TEST_F(SchermoPartita, LEffettoSiSceglieSulDiscoESiAzzeraColDoppioClic) {
+    partitaVeloce();
+    QQuickItem* disco = elemento("disco");
+    ASSERT_TRUE(disco);
+    const QPointF c = disco->mapToScene(QPointF(57, 57));
+    // In ball-in-hand the spin can be set: 20.8 points right and 20.8 up of the centre.
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, (c + QPointF(20.8, -20.8)).toPoint());
+    EXPECT_NEAR(g->lato(), 0.5, 0.03);
+    EXPECT_NEAR(g->alto(), 0.5, 0.03);
+    ASSERT_TRUE(fotogrammi(2));
+    QQuickItem* punto = elemento("puntino");
+    ASSERT_TRUE(punto);
+    const QPointF dove = centro(punto) - c;
+    EXPECT_NEAR(dove.x(), 41.6 * g->lato(), 0.5);
+    EXPECT_NEAR(dove.y(), -41.6 * g->alto(), 0.5);
+    EXPECT_TRUE(scatta(QStringLiteral("effetto")));
+    // While the computer aims a double click changes nothing, and neither does a drag;
+    // in the other phases the double click resets the spin.
+    GiocoProva::fase(*g, Fase::computerMira);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    EXPECT_NEAR(g->lato(), 0.5, 0.03);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, (c + QPointF(-30, 0)).toPoint());
+    EXPECT_NEAR(g->lato(), 0.5, 0.03);
+    GiocoProva::fase(*g, Fase::festeggia);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, (c + QPointF(-30, 0)).toPoint());
+    EXPECT_EQ(g->lato(), 0);
+    EXPECT_EQ(g->alto(), 0);
+    GiocoProva::fase(*g, Fase::pallaInMano);
+}
+
+TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
+    partitaVeloce(Specialita::palla9);
+    EXPECT_TRUE(elemento("palle9"));
+    EXPECT_EQ(testo("aiuto"), QStringLiteral("Palla in mano: sposta la bianca e clicca per posarla"));
+    // Balls 3, then 11 … nine-ball has 9 balls: 3, then 7, then 5, potted on three updates.
+    Partita& p = GiocoProva::partita(*g);
+    for (int n : {3, 7, 5}) {
+        for (Palla& b : p.mondo.palle)
+            if (b.numero == n) b.inBuca = true;
+        GiocoProva::pubblica(*g);
+        ASSERT_TRUE(fotogrammi(1));
+    }
+    ASSERT_TRUE(aspetta([&] { return elemento("binario5") != nullptr; }));
+    QQuickItem* b3 = elemento("binario3");
+    QQuickItem* b7 = elemento("binario7");
+    QQuickItem* b5 = elemento("binario5");
+    ASSERT_TRUE(b3 && b7 && b5);
+    ASSERT_TRUE(aspetta([&] { return b5->y() < b7->y() - 20 && b7->y() < b3->y() - 20; }, 5000));
+    EXPECT_FALSE(elemento("binario0"));
+    EXPECT_TRUE(scatta(QStringLiteral("binario")));
+    // A new rack empties the rail.
+    for (Palla& b : p.mondo.palle) b.inBuca = false;
+    GiocoProva::pubblica(*g);
+    ASSERT_TRUE(aspetta([&] { return elemento("binario3") == nullptr; }, 5000));
+}
+
+TEST_F(SchermoPartita, IlMessaggioELaFiammataCompaionoAdOgniAnnuncio) {
+    partitaVeloce();
+    QQuickItem* banner = elemento("messaggio");
+    ASSERT_TRUE(banner);
+    g->avvisa(QStringLiteral("Fallo: palla in mano a Computer · Facile"));
+    ASSERT_TRUE(aspetta([&] { return banner->opacity() > 0.99; }, 5000));
+    g->fiamma(QStringLiteral("SERIE!"), QString());
+    QQuickItem* gruppo = elemento("gruppoFiammata");
+    ASSERT_TRUE(aspetta([&] { return elemento("gruppoFiammata") && elemento("gruppoFiammata")->opacity() > 0.99; }, 5000));
+    gruppo = elemento("gruppoFiammata");
+    EXPECT_EQ(elemento("parolaFiammata")->property("testo").toString(), QStringLiteral("SERIE!"));
+    EXPECT_TRUE(scatta(QStringLiteral("messaggio")));
+    // The flash goes 1.15 s after its announcement, the banner 2.6 s after its own.
+    ASSERT_TRUE(aspetta([&] { return !gruppo->isVisible(); }, 8000));
+    ASSERT_TRUE(aspetta([&] { return banner->opacity() < 0.01; }, 8000));
+    // The same text again shows again.
+    g->avvisa(QStringLiteral("Fallo: palla in mano a Computer · Facile"));
+    ASSERT_TRUE(aspetta([&] { return banner->opacity() > 0.99; }, 5000));
+}
+
+TEST_F(SchermoPartita, IlMenuDiPausaFermaGliOrologiEBloccaIlTavolo) {
+    partitaVeloce();
+    g->posaBianca();
+    ASSERT_EQ(g->fase(), Fase::mira);
+    ASSERT_TRUE(clicca("pausa"));
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") != nullptr; }));
+    EXPECT_TRUE(g->inPausa());
+    // Neither the keys nor the mouse reach the table while the menu is up.
+    const double prima = g->potenza();
+    QTest::keyClick(w, Qt::Key_Up);
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_EQ(g->potenza(), prima);
+    EXPECT_EQ(g->fase(), Fase::mira);
+    EXPECT_TRUE(scatta(QStringLiteral("menu-pausa")));
+
+    // The switches go through the application state and show the profile.
+    const bool musica = app->profilo().musica;
+    ASSERT_TRUE(clicca("musicaInterruttore"));
+    EXPECT_EQ(app->profilo().musica, !musica);
+    ASSERT_TRUE(fotogrammi(1));
+    EXPECT_EQ(elemento("brano")->isEnabled(), !musica);
+    ASSERT_TRUE(clicca("musicaInterruttore"));
+    EXPECT_EQ(app->profilo().musica, musica);
+    const bool suoni = app->profilo().suoni, brusio = app->profilo().brusio;
+    ASSERT_TRUE(clicca("suoniInterruttore"));
+    EXPECT_EQ(app->profilo().suoni, !suoni);
+    ASSERT_TRUE(clicca("brusioInterruttore"));
+    EXPECT_EQ(app->profilo().brusio, !brusio);
+    app->cambiaSuoni(suoni);
+    app->cambiaBrusio(brusio);
+
+    // Esc closes it; the table takes the keys again.
+    QTest::keyClick(w, Qt::Key_Escape);
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") == nullptr; }));
+    EXPECT_FALSE(g->inPausa());
+    QTest::keyClick(w, Qt::Key_Up);
+    EXPECT_GT(g->potenza(), prima);
+    // RIPRENDI and the backdrop close it too.
+    ASSERT_TRUE(clicca("pausa"));
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") != nullptr; }));
+    ASSERT_TRUE(clicca("riprendi"));
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") == nullptr; }));
+    ASSERT_TRUE(clicca("pausa"));
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") != nullptr; }));
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(20, w->height() - 20));
+    ASSERT_TRUE(aspetta([&] { return elemento("riprendi") == nullptr; }));
+    EXPECT_FALSE(g->inPausa());
+}
+
+TEST_F(SchermoPartita, IlPannelloDopoUnaVittoriaEISuoiBottoni) {
+    partitaVeloce();
+    finisci(true);
+    ASSERT_TRUE(elemento("titoloFine"));
+    EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("Hai vinto!"));
+    EXPECT_FALSE(elemento("titoloPerso"));
+    // The panel covers the table: no key reaches it.
+    const double potenza = g->potenza();
+    QTest::keyClick(w, Qt::Key_Up);
+    EXPECT_EQ(g->potenza(), potenza);
+    EXPECT_TRUE(elemento("fine_ancora"));
+    EXPECT_TRUE(elemento("fine_menu"));
+    QThread::msleep(600);
+    EXPECT_TRUE(scatta(QStringLiteral("fine-vinta")));
+    // "Gioca ancora" starts the same match again; the panel goes.
+    ASSERT_TRUE(clicca("fine_ancora"));
+    ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") == nullptr; }));
+    EXPECT_EQ(app->schermo(), Schermo::partita);
+    EXPECT_NE(g->fase(), Fase::fine);
+}
+
+TEST_F(SchermoPartita, IlPannelloDopoUnaSconfitta) {
+    partitaVeloce();
+    finisci(false);
+    EXPECT_EQ(testo("titoloPerso"), QStringLiteral("Hai perso"));
+    EXPECT_FALSE(elemento("titoloFine"));
+    EXPECT_FALSE(elemento("stelle"));
+    QThread::msleep(500);
+    EXPECT_TRUE(scatta(QStringLiteral("fine-persa")));
+    // "Gioca ancora" plays the same kind of match again.
+    ASSERT_TRUE(clicca("fine_ancora"));
+    ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") == nullptr; }));
+    EXPECT_FALSE(app->resoconto());
+    EXPECT_EQ(app->schermo(), Schermo::partita);
+}
+
+TEST_F(SchermoPartita, LaCorsaControIlTempoVersoLaFine) {
+    const auto corsa = std::find_if(EventoSpeciale::giro().begin(), EventoSpeciale::giro().end(),
+                                    [](const auto& e) { return e.regola == EventoSpeciale::Regola::corsa; });
+    ASSERT_NE(corsa, EventoSpeciale::giro().end());
+    EventoSpeciale::forzato = corsa->id;
+    qputenv("PV_TEMPO", "9.5");
+    app->giocaEvento();
+    qunsetenv("PV_TEMPO");
+    EventoSpeciale::forzato.clear();
+    ASSERT_TRUE(aspetta([&] { return elemento("tempoCorsa") != nullptr; }));
+    EXPECT_FALSE(elemento("scheda0"));
+    QQuickItem* punti = elemento("punti");
+    ASSERT_TRUE(punti);
+    EXPECT_EQ(perNome(punti, QStringLiteral("valore"))->property("text").toString(), QStringLiteral("0"));
+    ASSERT_TRUE(aspetta([&] { return testo("tempo") == QStringLiteral("0:09") || testo("tempo") == QStringLiteral("0:08"); }, 5000));
+    EXPECT_TRUE(scatta(QStringLiteral("corsa")));
+    // The time runs out: the panel with the points.
+    ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") != nullptr; }, 30000));
+    ASSERT_TRUE(elemento("titoloFine"));
+    EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("0 punti"));
+    EXPECT_EQ(app->dopoPartita(), Schermo::eventi);
+}
+
+TEST_F(SchermoPartita, UnoScrignoVintoNonSiPerdeUscendoDalPannello) {
+    partitaVeloce();
+    finisci(true);
+    // Settle again until the report carries a chest (a draw below 0.35 each time).
+    for (int i = 0; i < 200 && !app->resoconto()->scrigno; ++i) app->partitaFinita(0, g->partita());
+    ASSERT_TRUE(app->resoconto()->scrigno);
+    const TipoScrigno tipo = *app->resoconto()->scrigno;
+    ASSERT_TRUE(aspetta([&] { return elemento("fine_scrigno") != nullptr; }));
+    EXPECT_TRUE(scatta(QStringLiteral("fine-scrigno")));
+    // "Gioca ancora" while the chest waits: the next match, with the chest window over it.
+    ASSERT_TRUE(clicca("fine_ancora"));
+    ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") == nullptr; }));
+    EXPECT_EQ(app->schermo(), Schermo::partita);
+    EXPECT_FALSE(app->resoconto());
+    EXPECT_EQ(app->scrignoDaAprire(), tipo);
+    ASSERT_TRUE(aspetta([&] { return elemento("chiudiSegnaposto") != nullptr; }));
+    EXPECT_TRUE(scatta(QStringLiteral("scrigno-dopo")));
+    EXPECT_TRUE(std::find(app->profilo().scrigniDaAprire.begin(), app->profilo().scrigniDaAprire.end(), tipo) !=
+                app->profilo().scrigniDaAprire.end());
+}
+
+// Last of the file, the only test that leaves the match screen: a table view made anew
+// after the screen was left has crashed the renderer while it set up the scene's
+// textures (the table scene's own matter), so the file never builds it twice.
+TEST_F(SchermoPartita, UscireDalMenuDiPausaLasciaLaPartitaSenzaPausa) {
+    partitaVeloce();
+    ASSERT_TRUE(clicca("pausa"));
+    ASSERT_TRUE(aspetta([&] { return elemento("abbandona") != nullptr; }));
+    EXPECT_EQ(elemento("abbandona")->property("testo").toString(), QStringLiteral("ESCI DALLA PARTITA"));
+    const auto perse = app->profilo().perse;
+    ASSERT_TRUE(clicca("abbandona"));
+    ASSERT_TRUE(aspetta([&] { return app->schermo() == Schermo::home && elemento("vistaGioco") == nullptr; }));
+    EXPECT_FALSE(g->inPausa());
+    EXPECT_EQ(app->profilo().perse, perse);
+}
