@@ -311,6 +311,7 @@ TEST_F(VisteAccesso, RegistrazioneCodiceSbagliatoCodiceNuovoEIngresso) {
     scrivi("campoCodice", QStringLiteral("a-") + sbagliato.left(3) + QStringLiteral(" x"));
     EXPECT_EQ(trova("campoCodice")->property("text").toString(), sbagliato.left(3));
     EXPECT_FALSE(attivo("conferma"));
+    foto("accesso_codice_digitato");
     digita(sbagliato.mid(3));
     ASSERT_TRUE(aspetta([&] { return testoDi("messaggio") == QStringLiteral("Il codice non è giusto."); }));
     EXPECT_EQ(server->quante("v1/conferma"), 1);
