@@ -1,30 +1,133 @@
 import QtQuick
 import QtQuick.Window
 import Brontavia.Interfaccia
+import Brontavia.Sigla
 
-// The application's one window: the root view over the application state, on the ink
-// colour, never smaller than 1100 × 700. Until the state exists the window shows the
-// ink colour alone.
+// The application's one window, without the desktop's frame: the title strip at the top
+// with the window buttons, the menus and the handle that moves the window; below it the
+// root view over the application state, with the intro laid over it while it plays. It
+// is never smaller than 1100 × 700 below the strip. Until the state exists the window
+// shows the ink colour alone.
 Window {
     id: finestra
     /// The application state (an Applicazione); none at first.
     property QtObject app: null
+    /// The self-updater whose banner, overlay and menu command the window shows.
+    property QtObject aggiornamento: null
+    /// The menu commands (a Comandi).
+    property QtObject comandi: null
+    /// The intro plays: the root view takes no input.
+    readonly property bool inSigla: app !== null && app.sigla !== null && app.sigla !== undefined
 
     title: "Brontavia"
+    flags: Qt.Window | Qt.FramelessWindowHint
     width: 1100
-    height: 700
+    height: 700 + barra.height
     minimumWidth: 1100
-    minimumHeight: 700
+    minimumHeight: 700 + barra.height
     color: Stile.inchiostro
     visible: true
 
-    Loader {
-        anchors.fill: parent
-        active: finestra.app !== null
-        focus: true
-        sourceComponent: Principale {
-            objectName: "principale"
-            app: finestra.app
+    BarraTitolo {
+        id: barra
+        objectName: "barraTitolo"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        finestra: finestra
+        comandi: finestra.comandi
+    }
+
+    Item {
+        id: contenuto
+        objectName: "contenuto"
+        anchors { left: parent.left; right: parent.right; top: barra.bottom; bottom: parent.bottom }
+
+        Loader {
+            anchors.fill: parent
+            active: finestra.app !== null
+            focus: true
+            sourceComponent: Principale {
+                objectName: "principale"
+                app: finestra.app
+                aggiornamento: finestra.aggiornamento
+                enabled: !finestra.inSigla
+            }
         }
+
+        // The intro, over everything while it plays.
+        Loader {
+            objectName: "sigla"
+            anchors.fill: parent
+            active: finestra.inSigla
+            focus: active
+            sourceComponent: SchermoSigla {
+                regia: finestra.app.sigla
+            }
+        }
+    }
+
+    // The update check's alert, modal over the whole window.
+    Loader {
+        id: avvisoAggiornamenti
+        objectName: "avvisoAggiornamenti"
+        anchors.fill: parent
+        active: false
+        property string titolo
+        property string testo
+        property bool offreInstallazione
+        sourceComponent: AvvisoAggiornamenti {
+            titolo: avvisoAggiornamenti.titolo
+            testo: avvisoAggiornamenti.testo
+            offreInstallazione: avvisoAggiornamenti.offreInstallazione
+            onInstalla: {
+                avvisoAggiornamenti.active = false
+                finestra.comandi.installaAggiornamento()
+            }
+            onChiudi: avvisoAggiornamenti.active = false
+        }
+    }
+    Connections {
+        target: finestra.comandi
+        function onAvvisoAggiornamenti(titolo, testo, offreInstallazione) {
+            avvisoAggiornamenti.titolo = titolo
+            avvisoAggiornamenti.testo = testo
+            avvisoAggiornamenti.offreInstallazione = offreInstallazione
+            avvisoAggiornamenti.active = true
+        }
+    }
+
+    // The frameless window is resized by its edges and corners.
+    Repeater {
+        model: [
+            { bordi: Qt.LeftEdge, x: 0, y: 8, w: 5, h: -16, cursore: Qt.SizeHorCursor },
+            { bordi: Qt.RightEdge, x: -5, y: 8, w: 5, h: -16, cursore: Qt.SizeHorCursor },
+            { bordi: Qt.BottomEdge, x: 8, y: -5, w: -16, h: 5, cursore: Qt.SizeVerCursor },
+            { bordi: Qt.TopEdge, x: 8, y: 0, w: -16, h: 3, cursore: Qt.SizeVerCursor },
+            { bordi: Qt.LeftEdge | Qt.TopEdge, x: 0, y: 0, w: 8, h: 8, cursore: Qt.SizeFDiagCursor },
+            { bordi: Qt.RightEdge | Qt.BottomEdge, x: -8, y: -8, w: 8, h: 8, cursore: Qt.SizeFDiagCursor },
+            { bordi: Qt.RightEdge | Qt.TopEdge, x: -8, y: 0, w: 8, h: 8, cursore: Qt.SizeBDiagCursor },
+            { bordi: Qt.LeftEdge | Qt.BottomEdge, x: 0, y: -8, w: 8, h: 8, cursore: Qt.SizeBDiagCursor }
+        ]
+        delegate: MouseArea {
+            required property var modelData
+            visible: finestra.visibility === Window.Windowed
+            x: modelData.x < 0 ? finestra.width + modelData.x : modelData.x
+            y: modelData.y < 0 ? finestra.height + modelData.y : modelData.y
+            width: modelData.w <= 0 ? finestra.width + modelData.w : modelData.w
+            height: modelData.h <= 0 ? finestra.height + modelData.h : modelData.h
+            cursorShape: modelData.cursore
+            onPressed: finestra.startSystemResize(modelData.bordi)
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Shift+U"
+        context: Qt.ApplicationShortcut
+        enabled: finestra.comandi !== null && finestra.comandi.aggiornamentiAttivi()
+        onActivated: finestra.comandi.verificaAggiornamenti()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: finestra.comandi.esci()
     }
 }

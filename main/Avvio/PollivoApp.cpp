@@ -1,28 +1,59 @@
 #include "PollivoApp.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuick3D>
 #include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "AdattatoreScena.h"
+#include "Comandi.h"
+#include "VTAggiornamento.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_VistaGiocoPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_SchermiPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_AggiornamentiPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_SiglaPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_AvvioPlugin)
+
+namespace {
+// Frames the content shows before a close waits for the frame being drawn.
+constexpr int fotogrammiAvvio = 3;
+}  // namespace
 
 void PollivoApp::preparaGrafica() { QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat()); }
 
-PollivoApp::PollivoApp(std::function<Applicazione::Parti()> parti, QObject* parent)
-    : QObject(parent), m_parti(std::move(parti)) {}
+PollivoApp::PollivoApp(std::function<Applicazione::Parti()> parti, QObject* parent, VTAggiornamento* aggiornamento)
+    : QObject(parent), m_parti(std::move(parti)),
+      m_aggiornamento(aggiornamento ? aggiornamento : &VTAggiornamento::shared()) {
+    m_comandi = new Comandi(*m_aggiornamento, {}, this);
+    connect(m_comandi, &Comandi::uscita, this, &PollivoApp::chiudi);
+    connect(m_comandi, &Comandi::primoPiano, this, [this] {
+        if (!m_finestra) return;
+        if (m_finestra->visibility() == QWindow::Minimized) m_finestra->showNormal();
+        m_finestra->raise();
+        m_finestra->requestActivate();
+    });
+    // Only whether the two variables are there counts, not what they hold.
+    if (avviaAggiornamenti(qEnvironmentVariableIsSet("PV_PROVA"), qEnvironmentVariableIsSet("PV_AGGIORNAMENTI")))
+        m_aggiornamento->avvia();
+}
 
-PollivoApp::~PollivoApp() { m_motore.reset(); }
+PollivoApp::~PollivoApp() {
+    // Taking the window down is no close by the player.
+    if (m_finestra) m_finestra->removeEventFilter(this);
+    m_motore.reset();
+}
 
 bool PollivoApp::apri() {
     m_motore = std::make_unique<QQmlApplicationEngine>();
+    m_motore->setInitialProperties({{QStringLiteral("aggiornamento"), QVariant::fromValue<QObject*>(m_aggiornamento)},
+                                    {QStringLiteral("comandi"), QVariant::fromValue<QObject*>(m_comandi)}});
     m_motore->load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Avvio/Finestra.qml")));
     const auto radici = m_motore->rootObjects();
     m_finestra = radici.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(radici.first());
@@ -30,6 +61,7 @@ bool PollivoApp::apri() {
         std::fprintf(stderr, "Brontavia: la finestra non si può aprire.\n");
         return false;
     }
+    m_finestra->installEventFilter(this);
     // The state builds the table scene and the sound engine, which takes a while: the
     // window shows its first frame before, and the content comes right after it.
     auto fatto = std::make_shared<bool>(false);
@@ -53,5 +85,44 @@ void PollivoApp::costruisci() {
     if (!m_finestra->findChild<QObject*>(QStringLiteral("principale"))) {
         std::fprintf(stderr, "Brontavia: il contenuto della finestra non si può costruire.\n");
         QCoreApplication::exit(1);
+        return;
     }
+    auto visti = std::make_shared<int>(0);
+    auto legame = std::make_shared<QMetaObject::Connection>();
+    *legame = connect(
+        m_finestra, &QQuickWindow::frameSwapped, this,
+        [this, visti, legame] {
+            if (++*visti == 1) contenutoVisibile();
+            if (*visti < fotogrammiAvvio) return;
+            m_avviata = true;
+            disconnect(*legame);
+        },
+        Qt::QueuedConnection);
+}
+
+void PollivoApp::contenutoVisibile() {
+    if (qEnvironmentVariableIsSet("PV_PROVA")) avviaProva(qEnvironmentVariable("PV_PROVA"));
+}
+
+void PollivoApp::avviaProva(const QString& nome) {
+    if (m_prova && m_app) m_prova(nome, *m_app);
+}
+
+void PollivoApp::chiudi() {
+    if (!m_finestra) {
+        QCoreApplication::quit();
+        return;
+    }
+    m_finestra->close();
+}
+
+bool PollivoApp::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == m_finestra && evento->type() == QEvent::Close && !m_avviata) {
+        // Hiding the window now would wait for the frame the software rasteriser is still
+        // drawing, many seconds on a slow machine. Nothing is left to save: the profile,
+        // the sign-in and the preferences are written whenever they change.
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    return QObject::eventFilter(oggetto, evento);
 }

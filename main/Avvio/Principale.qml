@@ -1,70 +1,165 @@
 import QtQuick
 import Brontavia.Interfaccia
 import Brontavia.Schermi
+import Brontavia.Aggiornamenti
 import Brontavia.Avvio
 
 // The root view: the current screen and, above it from bottom to top, the wheel, the
 // chest, the daily prize, the side panel, the presented prize, the updater's banner and
 // overlay, the purchase windows, the notice and the account gate, each present while its
-// field of the application state asks for it. It decides nothing else. The ink colour
-// under it is the window's own: the match's table may be drawn straight into the window,
-// beneath every item, where an opaque backdrop here would hide it.
+// field of the application state asks for it, and each coming and going with its own
+// transition. It decides nothing else. The ink colour under it is the window's own: the
+// match's table may be drawn straight into the window, beneath every item, where an
+// opaque backdrop here would hide it.
 Item {
     id: radice
     /// The application state (an Applicazione).
     required property QtObject app
+    /// The self-updater (a VTAggiornamento); none: no banner and no overlay.
+    property QtObject aggiornamento: null
 
-    Loader {
+    // ---- the curves of the transitions ----
+
+    // SwiftUI's ease-in-out and ease-out.
+    readonly property var curvaMorbida: [0.42, 0, 0.58, 1, 1, 1]
+    readonly property var curvaUscita: [0, 0, 0.58, 1, 1, 1]
+
+    // One window of the stack: present while `voluto` holds; it fades in and out over
+    // `durata` ms along `curva`, growing from `scalaIniziale` about the centre. While it
+    // fades out it takes no input. A spring with damping 1 is a curve of its own whose
+    // length follows the spring's response (Strati.durataMolla).
+    component Strato: Loader {
+        id: strato
+        property bool voluto: false
+        property real scalaIniziale: 1
+        property int durata: 250
+        property var curva: radice.curvaMorbida
+        property real fase: voluto ? 1 : 0
+        Behavior on fase {
+            NumberAnimation { duration: strato.durata; easing.type: Easing.BezierSpline; easing.bezierCurve: strato.curva }
+        }
+        anchors.fill: parent
+        active: voluto || fase > 0
+        enabled: voluto
+        opacity: fase
+        scale: scalaIniziale + (1 - scalaIniziale) * fase
+    }
+
+    // ---- 1: the current screen ----
+
+    Item {
+        id: zonaSchermo
         objectName: "schermo"
         anchors.fill: parent
-        focus: true
-        sourceComponent: {
-            switch (Strati.schermo(radice.app.schermo)) {
-            case "home": return home
-            case "partita": return partita
-            default: return altro
+
+        readonly property string nome: Strati.schermo(radice.app.schermo)
+        property Item attuale: null
+        // The first screen is simply there; every later one comes with its transition.
+        onNomeChanged: cambia(attuale !== null)
+        Component.onCompleted: if (attuale === null) cambia(false)
+
+        function cambia(animato) {
+            const vecchio = attuale
+            if (vecchio && vecchio.nome === nome) return
+            const modo = Strati.passaggio(nome)
+            attuale = passaggio.createObject(zonaSchermo, {
+                nome: nome, modo: modo, fase: animato ? 0 : 1,
+                sorgente: nome === "home" ? home : nome === "partita" ? partita : altro
+            })
+            attuale.focus = true
+            attuale.fase = 1
+            if (vecchio) vecchio.esci()
+        }
+    }
+
+    // A screen with its transition: home and the match fade; the career, tournaments and
+    // events move in and out at the trailing edge; the shop at the bottom edge.
+    Component {
+        id: passaggio
+        FocusScope {
+            id: p
+            property string nome
+            property string modo
+            property real fase: 0
+            property Component sorgente
+            property bool uscendo: false
+            function esci() {
+                uscendo = true
+                enabled = false
+                focus = false
+                fase = 0
+            }
+            width: zonaSchermo.width
+            height: zonaSchermo.height
+            // What moves lies above what fades.
+            z: modo === "dissolvenza" ? 0 : 1
+            opacity: modo === "dissolvenza" ? fase : 1
+            x: modo === "lato" ? (1 - fase) * width * (Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1) : 0
+            y: modo === "basso" ? (1 - fase) * height : 0
+            Behavior on fase {
+                NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: radice.curvaMorbida }
+            }
+            onFaseChanged: if (uscendo && fase === 0) destroy()
+            Loader {
+                anchors.fill: parent
+                focus: true
+                sourceComponent: p.sorgente
             }
         }
     }
 
-    Loader {
+    // ---- 2 to 6: the game's windows ----
+
+    Strato {
         objectName: "ruota"
-        anchors.fill: parent
-        active: radice.app.mostraRuota
+        voluto: radice.app.mostraRuota
+        scalaIniziale: 0.8
+        durata: Strati.durataMolla(0.4)
+        curva: Strati.curvaMolla
         sourceComponent: SegnapostoFinestra {
             titolo: "RUOTA DELLA FORTUNA"
             onChiudi: radice.app.mostraRuota = false
         }
     }
 
-    Loader {
+    Strato {
         objectName: "scrigno"
-        anchors.fill: parent
-        active: radice.app.scrignoDaAprire !== null && radice.app.scrignoDaAprire !== undefined
+        voluto: radice.app.scrignoDaAprire !== null && radice.app.scrignoDaAprire !== undefined
+        durata: 250
         sourceComponent: SegnapostoFinestra {
             titolo: "SCRIGNO"
             onChiudi: radice.app.scrignoDaAprire = null
         }
     }
 
-    Loader {
+    Strato {
         objectName: "premioGiorno"
-        anchors.fill: parent
-        active: Strati.premioGiorno(radice.app.premioGiorno, radice.app.scrignoDaAprire, radice.app.mostraRuota,
+        voluto: Strati.premioGiorno(radice.app.premioGiorno, radice.app.scrignoDaAprire, radice.app.mostraRuota,
                                     radice.app.premioMostrato)
+        scalaIniziale: 0.00001
+        durata: Strati.durataMolla(0.4)
+        curva: Strati.curvaMolla
         sourceComponent: SegnapostoFinestra {
             titolo: "PREMIO DEL GIORNO"
             onChiudi: radice.app.premioGiorno = null
         }
     }
 
-    Loader {
+    Strato {
+        id: stratoPannello
         objectName: "pannello"
-        anchors.fill: parent
-        active: radice.app.pannello !== null && radice.app.pannello !== undefined
+        voluto: radice.app.pannello !== null && radice.app.pannello !== undefined
+        scalaIniziale: 0.92
+        durata: Strati.durataMolla(0.35)
+        curva: Strati.curvaMolla
+        // The panel last asked for stays named while it goes away.
+        readonly property string richiesto: Strati.pannello(radice.app.pannello)
+        property string nome
+        onRichiestoChanged: if (richiesto !== "") nome = richiesto
+        Component.onCompleted: nome = richiesto
         sourceComponent: SegnapostoFinestra {
             titolo: {
-                switch (Strati.pannello(radice.app.pannello)) {
+                switch (stratoPannello.nome) {
                 case "missioni": return "MISSIONI"
                 case "strada": return "STRADA DEI PREMI"
                 case "trofei": return "TROFEI"
@@ -75,31 +170,47 @@ Item {
         }
     }
 
-    Loader {
+    Strato {
         objectName: "premioMostrato"
-        anchors.fill: parent
-        active: Strati.premioMostrato(radice.app.premioMostrato, radice.app.scrignoDaAprire)
+        voluto: Strati.premioMostrato(radice.app.premioMostrato, radice.app.scrignoDaAprire)
+        durata: 250
+        curva: radice.curvaUscita
         sourceComponent: SegnapostoFinestra {
             titolo: "PREMIO"
             onChiudi: radice.app.premioMostrato = null
         }
     }
 
-    // The updater's banner and overlay take these two places; they show nothing until
-    // the updater is part of the program.
+    // ---- 7 and 8: the updater ----
+
     Item {
         objectName: "bannerAggiornamento"
         anchors.fill: parent
+        VTBannerAggiornamento {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            ag: radice.aggiornamento
+            accento: Stile.oro
+        }
     }
     Item {
         objectName: "sovrapposizioneAggiornamento"
         anchors.fill: parent
+        VTSovrapposizioneAggiornamento {
+            anchors.fill: parent
+            ag: radice.aggiornamento
+            accento: Stile.oro
+            scuro: Qt.rgba(0.03, 0.1, 0.07, 1)
+        }
     }
 
-    Loader {
+    // ---- 9 to 11: purchases, the notice and the account gate ----
+
+    // These come and go at once.
+    Strato {
         objectName: "acquisto"
-        anchors.fill: parent
-        active: radice.app.acquisto !== null && radice.app.acquisto !== undefined
+        voluto: radice.app.acquisto !== null && radice.app.acquisto !== undefined
+        durata: 0
         sourceComponent: SegnapostoFinestra {
             titolo: Strati.pagamento(radice.app.acquisto) ? "PAGAMENTO" : "ACQUISTO"
             onChiudi: {
@@ -111,12 +222,12 @@ Item {
         }
     }
 
-    Loader {
+    Strato {
         objectName: "avviso"
-        anchors.fill: parent
-        active: radice.app.avviso !== null && radice.app.avviso !== undefined
+        voluto: radice.app.avviso !== null && radice.app.avviso !== undefined
+        durata: 0
         sourceComponent: FinestraAvviso {
-            testo: radice.app.avviso
+            testo: radice.app.avviso !== null && radice.app.avviso !== undefined ? radice.app.avviso : ""
             onChiudi: radice.app.avviso = null
         }
     }

@@ -1,11 +1,15 @@
 import QtQuick
 import Brontavia.Interfaccia
+import Brontavia.Avvio
 
 // Stands in for a screen that is not part of the program yet (career, shop, tournaments,
 // events): its name and the way back home.
 Rectangle {
     id: radice
     required property QtObject app
+    // The screen it stands for, fixed when it is made: it keeps its name while it leaves.
+    property string nome
+    Component.onCompleted: nome = Strati.schermo(app.schermo)
 
     color: Stile.inchiostro
 
@@ -16,7 +20,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: {
-                switch (Strati.schermo(radice.app.schermo)) {
+                switch (radice.nome) {
                 case "carriera": return "CARRIERA"
                 case "negozio": return "NEGOZIO"
                 case "tornei": return "TORNEI"

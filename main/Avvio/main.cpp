@@ -3,6 +3,8 @@
 
 #include "PollivoApp.h"
 #include "PrimoFotogramma.h"
+#include "RegiaSigla.h"
+#include "Segnali.h"
 
 int main(int argc, char** argv) {
     PrimoFotogramma::secondiDallAvvio();
@@ -13,8 +15,16 @@ int main(int argc, char** argv) {
     qputenv("QT_NO_GLIB", "1");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
+    // A termination signal closes the window as its close button does.
+    Segnali segnali;
     PollivoApp::preparaGrafica();
-    PollivoApp entrata;
+    // The intro plays at start until it has once run to its end or been skipped.
+    PollivoApp entrata([] {
+        Applicazione::Parti parti;
+        parti.sigla = &RegiaSigla::crea;
+        return parti;
+    });
+    QObject::connect(&segnali, &Segnali::termina, &entrata, &PollivoApp::chiudi);
     // A window that cannot be made (a missing QML module, for one) ends the program.
     if (!entrata.apri()) return 1;
     PrimoFotogramma::segui(entrata.finestra());

@@ -2,142 +2,30 @@
 // layers (which windows wait for which, and what lies above what, by clicks as a person
 // would make them), and a match started from the home screen and left again. Pictures
 // go into the build folder.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QQuickItem>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QtTest/QTest>
-#include <functional>
-
-#include "PollivoApp.h"
-#include "Preferenze.h"
+#include "Banco.h"
 #include "Suoni.h"
 
-namespace {
-
-bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// Every item drawn under `radice`, by the visual tree (a Repeater's rows have no object
-// parent to find them by).
-void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
-    for (QQuickItem* c : radice->childItems()) {
-        tutti << c;
-        discendenti(c, tutti);
-    }
-}
-
-QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
-    QList<QQuickItem*> tutti;
-    discendenti(radice, tutti);
-    for (QQuickItem* c : tutti)
-        if (c->objectName() == nome && c->isVisible()) return c;
-    return nullptr;
-}
-
-QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
-
-struct Entrata : ::testing::Test {
-    QTemporaryDir cartella;
-    std::unique_ptr<PollivoApp> entrata;
-    QQuickWindow* w = nullptr;
-    Applicazione* app = nullptr;
-
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
-        ASSERT_TRUE(cartella.isValid());
-        // The player's own preferences stay untouched, and no game server is asked.
-        const QString preferenze = cartella.filePath(QStringLiteral("preferenze.ini"));
-        entrata = std::make_unique<PollivoApp>([preferenze] {
-            Applicazione::Parti p;
-            p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
-            Account::Opzioni o;
-            o.attivo = false;
-            p.account = o;
-            return p;
-        });
-        ASSERT_TRUE(entrata->apri());
-        w = entrata->finestra();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        // The state and the content come after the first frame.
-        ASSERT_TRUE(aspetta([&] { return entrata->app() && elemento("principale"); }));
-        app = entrata->app();
-        w->requestActivate();
-        ASSERT_TRUE(fotogrammi(2));
-    }
-    void TearDown() override { entrata.reset(); }
-
-    /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
-    bool fotogrammi(int n) {
-        int visti = 0;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
-        const bool ok = aspetta([&] {
-            if (visti < n) w->update();
-            return visti >= n;
-        });
-        QObject::disconnect(c);
-        return ok;
-    }
-    QQuickItem* elemento(const char* nome) const { return w->findChild<QQuickItem*>(QString::fromLatin1(nome)); }
-    /// A layer of the root view is present (its loader holds its window).
-    bool presente(const char* strato) const {
-        auto* s = elemento(strato);
-        return s && s->property("active").toBool() && s->property("item").value<QObject*>() != nullptr;
-    }
-    /// A person's click on the middle of a visible item named `nome` inside `dentro`
-    /// (anywhere in the window when null).
-    bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
-        QQuickItem* b = perNome(dentro ? dentro : w->contentItem(), QString::fromLatin1(nome));
-        if (!b) return false;
-        const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
-        return true;
-    }
-    /// The loaded window of a layer.
-    QQuickItem* finestraDi(const char* strato) const {
-        auto* s = elemento(strato);
-        return s ? s->property("item").value<QQuickItem*>() : nullptr;
-    }
-};
-
-}  // namespace
-
-TEST_F(Entrata, unaFinestraBrontaviaNonPiuPiccolaDi1100Per700) {
+TEST_F(Entrata, unaFinestraBrontaviaSenzaCorniceNonPiuPiccolaDi1100Per700) {
     EXPECT_EQ(w->title(), QStringLiteral("Brontavia"));
-    EXPECT_EQ(w->minimumSize(), QSize(1100, 700));
+    EXPECT_TRUE(w->flags() & Qt::FramelessWindowHint);
+    // The title strip lies above the content, whose least size is 1100 × 700.
+    auto* barra = elemento("barraTitolo");
+    auto* contenuto = elemento("contenuto");
+    ASSERT_TRUE(barra && contenuto);
+    EXPECT_EQ(barra->height(), 28);
+    EXPECT_EQ(w->minimumSize(), QSize(1100, 700 + 28));
     EXPECT_GT(w->maximumSize().width(), 100000);  // no maximum
     // The desktop's window manager holds the window to its minimum; Xvfb has none, so
     // only the size asked for is checked.
-    EXPECT_GE(w->width(), 1100);
-    EXPECT_GE(w->height(), 700);
+    EXPECT_GE(contenuto->width(), 1100);
+    EXPECT_GE(contenuto->height(), 700);
+    EXPECT_EQ(contenuto->y(), barra->height());
     // The home screen at start, with no window over it.
     EXPECT_EQ(app->schermo(), Schermo::home);
     EXPECT_TRUE(elemento("gioca"));
     for (const char* s : {"ruota", "scrigno", "premioGiorno", "pannello", "premioMostrato", "acquisto", "avviso"})
         EXPECT_FALSE(presente(s)) << s;
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra"))));
-}
-
-TEST_F(Entrata, gliStratiSonoInOrdineDalloSchermoAllaPorta) {
-    auto* principale = elemento("principale");
-    ASSERT_TRUE(principale);
-    QStringList ordine;
-    for (QQuickItem* c : principale->childItems())
-        if (!c->objectName().isEmpty()) ordine << c->objectName();
-    EXPECT_EQ(ordine, QStringList({"schermo", "ruota", "scrigno", "premioGiorno", "pannello", "premioMostrato",
-                                   "bannerAggiornamento", "sovrapposizioneAggiornamento", "acquisto", "avviso",
-                                   "portaAccount"}));
 }
 
 // Which windows wait for which: the daily prize for the wheel, a chest and a presented

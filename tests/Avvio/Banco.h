@@ -1,0 +1,173 @@
+#pragma once
+// What the window's tests share: waiting on a condition, finding drawn items, a self-updater
+// over a scratch install folder, and the application's real window over a temporary profile
+// (fixture `Entrata`).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+#include "PollivoApp.h"
+#include "Preferenze.h"
+#include "VTAggiornamento.h"
+
+inline bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Every item drawn under `radice`, by the visual tree (a Repeater's rows and a menu's
+// items have no object parent to find them by).
+inline void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
+    for (QQuickItem* c : radice->childItems()) {
+        tutti << c;
+        discendenti(c, tutti);
+    }
+}
+
+inline QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
+    QList<QQuickItem*> tutti;
+    discendenti(radice, tutti);
+    for (QQuickItem* c : tutti)
+        if (c->objectName() == nome && c->isVisible()) return c;
+    return nullptr;
+}
+
+inline QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+
+/// A self-updater over a scratch install folder whose info.json names (or not) the update
+/// product; its update list lies at an address where nothing answers.
+struct AggiornamentoProva {
+    QTemporaryDir cartella;
+    std::unique_ptr<QSettings> preferenze;
+    std::unique_ptr<VTAggiornamento> ag;
+
+    explicit AggiornamentoProva(bool attivo = true) {
+        preferenze = std::make_unique<QSettings>(cartella.filePath(QStringLiteral("vt.ini")), QSettings::IniFormat);
+        QDir().mkpath(radice());
+        info(attivo);
+        Ambiente a;
+        a.radice = radice();
+        a.cartella = cartella.filePath(QStringLiteral("dati/Aggiornamenti"));
+        a.scaricamenti = cartella.filePath(QStringLiteral("Scaricati"));
+        a.preferenze = preferenze.get();
+        a.variabile = [](const char* n) -> std::optional<QByteArray> {
+            // Port 9 of the loopback: nothing listens there, so every check fails at once.
+            if (QByteArray(n) == "VT_AGGIORNAMENTI_MANIFEST") return QByteArray("https://127.0.0.1:9/linux.json");
+            return std::nullopt;
+        };
+        a.adesso = [] { return QDateTime::currentDateTimeUtc(); };
+        a.versioneGlibc = QStringLiteral("2.36");
+        a.chiavePubblica = QByteArray(44, 'A');
+        a.dominio = QByteArray("Brontavia elenco aggiorn. v1") + '\0';
+        a.dominioBuild = QByteArray("Brontavia manifesto build v1") + '\0';
+        a.base = QStringLiteral("https://brontavia.invalid/aggiornamenti");
+        a.pid = QCoreApplication::applicationPid();
+        a.avviaStaccato = [](const QString&, const QStringList&) -> std::optional<QString> { return QStringLiteral("no"); };
+        a.apri = [](const QUrl&) {};
+        a.esci = [] {};
+        a.sostituibile = [](const QString&) { return false; };
+        ag = std::make_unique<VTAggiornamento>(std::move(a));
+    }
+    QString radice() const { return cartella.filePath(QStringLiteral("opt/Brontavia")); }
+    /// Rewrites info.json: with the product the updater is enabled, without it it is not.
+    void info(bool attivo) {
+        QFile f(radice() + QStringLiteral("/info.json"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(attivo ? R"({"prodottoAggiornamenti":"brontavia","nome":"Brontavia","versione":"2.4","build":40})"
+                       : R"({"nome":"Brontavia","versione":"2.4","build":40})");
+    }
+};
+
+/// The application's window on the X server of scripts/test (xvfb-run), over a temporary
+/// profile, no game server and a scratch updater. Skips without an X server.
+struct Entrata : ::testing::Test {
+    QTemporaryDir cartella;
+    AggiornamentoProva aggiornamento;
+    std::unique_ptr<PollivoApp> entrata;
+    QQuickWindow* w = nullptr;
+    Applicazione* app = nullptr;
+
+    /// What the test adds to the application state's parts.
+    virtual void parti(Applicazione::Parti&) {}
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+        ASSERT_TRUE(cartella.isValid());
+        // The player's own preferences stay untouched, and no game server is asked.
+        const QString preferenze = cartella.filePath(QStringLiteral("preferenze.ini"));
+        entrata = std::make_unique<PollivoApp>(
+            [this, preferenze] {
+                Applicazione::Parti p;
+                p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
+                Account::Opzioni o;
+                o.attivo = false;
+                p.account = o;
+                parti(p);
+                return p;
+            },
+            nullptr, aggiornamento.ag.get());
+        ASSERT_TRUE(entrata->apri());
+        w = entrata->finestra();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // The state and the content come after the first frame.
+        ASSERT_TRUE(aspetta([&] { return entrata->app() && elemento("principale"); }));
+        app = entrata->app();
+        w->requestActivate();
+        // Past start-up, a close is an ordinary one.
+        ASSERT_TRUE(aspetta([&] { return entrata->avviata(); }));
+        ASSERT_TRUE(fotogrammi(2));
+    }
+    void TearDown() override { entrata.reset(); }
+
+    /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
+    bool fotogrammi(int n) {
+        int visti = 0;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        const bool ok = aspetta([&] {
+            if (visti < n) w->update();
+            return visti >= n;
+        });
+        QObject::disconnect(c);
+        return ok;
+    }
+    QQuickItem* elemento(const char* nome) const { return w->findChild<QQuickItem*>(QString::fromLatin1(nome)); }
+    /// A visible item named `nome` anywhere in the window, popups included.
+    QQuickItem* visibile(const char* nome) const { return perNome(w->contentItem(), QString::fromLatin1(nome)); }
+    /// A layer of the root view is present: its condition holds, its window is loaded and
+    /// its transition is over.
+    bool presente(const char* strato) const {
+        auto* s = elemento(strato);
+        return s && s->property("voluto").toBool() && s->property("item").value<QObject*>() != nullptr &&
+               s->property("fase").toDouble() >= 1;
+    }
+    /// A person's click on the middle of a visible item named `nome` inside `dentro`
+    /// (anywhere in the window when null).
+    bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
+        QQuickItem* b = perNome(dentro ? dentro : w->contentItem(), QString::fromLatin1(nome));
+        if (!b) return false;
+        const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
+        return true;
+    }
+    /// The loaded window of a layer.
+    QQuickItem* finestraDi(const char* strato) const {
+        auto* s = elemento(strato);
+        return s ? s->property("item").value<QQuickItem*>() : nullptr;
+    }
+};

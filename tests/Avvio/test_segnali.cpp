@@ -1,0 +1,171 @@
+// SIGTERM and SIGINT on the real program, run as a child on the test's X server with a
+// scratch home, signed in on the fake game server: the window closes as its close button
+// does, the program ends with status 0, and the profile and the sign-in stay on disk. A
+// signal during the first frames ends the program at once.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "Banco.h"
+#include "Profilo.h"
+#include "SchermoX.h"
+#include "ServerFinto.h"
+
+namespace {
+
+// The program in a scratch home, signed in on `server`.
+struct Programma {
+    QTemporaryDir casa;
+    QProcess p;
+    QByteArray errori;
+
+    explicit Programma(ServerFinto& server) {
+        auto& conto = server.creaConto(QStringLiteral("Nadia"), QStringLiteral("nadia@prova.it"), QStringLiteral("segreta1"));
+        conto.confermato = true;
+        nlohmann::json accesso = server.rispostaAccesso(conto, server.gettonePer(conto.email));
+        accesso.erase("profilo");
+        accesso["daSalvare"] = false;
+        QFile f(fileAccesso());
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray::fromStdString(accesso.dump()));
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // The intro has played already: the home comes at once.
+        QDir().mkpath(casa.filePath(QStringLiteral("config/Pollivo")));
+        QSettings(filePreferenze(), QSettings::IniFormat).setValue(QStringLiteral("brontavia.sigla"), QStringLiteral("true"));
+
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"PV_PROVA", "PV_AGGIORNAMENTI", "PV_VAI"}) amb.remove(QString::fromLatin1(v));
+        amb.insert("HOME", casa.path());
+        amb.insert("XDG_CONFIG_HOME", casa.filePath("config"));
+        amb.insert("XDG_DATA_HOME", casa.filePath("dati"));
+        amb.insert("XDG_CACHE_HOME", casa.filePath("cache"));
+        amb.insert("PV_ACCOUNT_FILE", fileAccesso());
+        amb.insert("PV_SERVER", server.base().toString());
+        amb.insert("PV_TEMPI", "1");
+        amb.insert("ALSOFT_DRIVERS", "null");
+        amb.insert("QT_QPA_PLATFORM", "xcb");
+        p.setProcessEnvironment(amb);
+        p.setProgram(QStringLiteral(PROGRAMMA_GIOCO));
+        QObject::connect(&p, &QProcess::readyReadStandardError, [this] { errori += p.readAllStandardError(); });
+        p.start();
+    }
+    ~Programma() {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+    }
+    QString fileAccesso() const { return casa.filePath(QStringLiteral("account.json")); }
+    QString filePreferenze() const { return casa.filePath(QStringLiteral("config/Pollivo/Brontavia.conf")); }
+
+    bool primoFotogramma() {
+        return aspetta([&] { return errori.contains("PRIMO FOTOGRAMMA") || p.state() == QProcess::NotRunning; }, 120000) &&
+               p.state() == QProcess::Running;
+    }
+    /// The saved profile; none when there is none or it cannot be read.
+    std::optional<Profilo> profilo() const {
+        QSettings s(filePreferenze(), QSettings::IniFormat);
+        const QByteArray dati = s.value(QStringLiteral("profilo-v1")).toString().toUtf8();
+        if (dati.isEmpty()) return std::nullopt;
+        return Profilo::leggi(std::string_view(dati.constData(), size_t(dati.size())));
+    }
+    /// Sends the signal and waits for the end; true for a normal exit with status 0.
+    bool termina(int segnale, qint64* ms = nullptr) {
+        QElapsedTimer t;
+        t.start();
+        ::kill(pid_t(p.processId()), segnale);
+        if (!aspetta([&] { return p.state() == QProcess::NotRunning; }, 120000)) return false;
+        if (ms) *ms = t.elapsed();
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    /// The stored sign-in still holds the token it was started with.
+    bool accessoIntatto(const QString& gettone) const {
+        QFile f(fileAccesso());
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const auto j = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
+        return j.is_object() && j.value("gettone", std::string()) == gettone.toStdString() && j.contains("daSalvare");
+    }
+};
+
+// Reads the token back from the file written at start.
+QString gettoneDi(const QString& percorso) {
+    QFile f(percorso);
+    f.open(QIODevice::ReadOnly);
+    const auto j = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
+    return j.is_object() ? QString::fromStdString(j.value("gettone", std::string())) : QString();
+}
+
+bool blu(const QColor& c) { return c.blueF() > c.redF() + 0.1; }
+
+}  // namespace
+
+// In a match against the computer, reached by a person's click on "GIOCA": SIGTERM closes
+// the window, the program ends with 0, the profile and the sign-in are there.
+TEST_F(Entrata, sigtermInPartitaChiudeComeLUscitaESalva) {
+    // Where "GIOCA" lies in the window, seen on this process's own window of the same size.
+    auto* gioca = visibile("gioca");
+    ASSERT_TRUE(gioca);
+    const QPoint suGioca = gioca->mapToScene(QPointF(gioca->width() / 2, gioca->height() / 2)).toPoint();
+    const QSize dimensione = w->size();
+    entrata.reset();  // the screen is the child's from here
+
+    ServerFinto server;
+    Programma gioco(server);
+    const QString gettone = gettoneDi(gioco.fileAccesso());
+    ASSERT_TRUE(gioco.primoFotogramma()) << gioco.errori.toStdString();
+    std::optional<QRect> dove;
+    ASSERT_TRUE(aspetta([&] { return (dove = SchermoX::finestra(gioco.p.processId(), "Brontavia")).has_value(); }));
+    ASSERT_EQ(dove->size(), dimensione);
+    const QPoint centro = dove->center();
+    // The home is drawn once the button's place no longer shows the bare ink colour.
+    const QColor inchiostro = SchermoX::colore(dove->topLeft() + suGioca).value_or(QColor());
+    ASSERT_TRUE(aspetta([&] {
+        const auto c = SchermoX::colore(dove->topLeft() + suGioca);
+        return c && *c != inchiostro;
+    }, 120000));
+    if (!SchermoX::clic(dove->topLeft() + suGioca)) GTEST_SKIP() << "l'estensione XTEST non c'è";
+    // The match's table comes after its first frames on the software rasteriser.
+    ASSERT_TRUE(aspetta([&] {
+        const auto c = SchermoX::colore(centro);
+        return c && blu(*c);
+    }, 180000)) << gioco.errori.toStdString();
+
+    qint64 ms = 0;
+    EXPECT_TRUE(gioco.termina(SIGTERM, &ms)) << gioco.errori.toStdString();
+    std::printf("SIGTERM in partita: uscita in %lld ms\n", static_cast<long long>(ms));
+    EXPECT_TRUE(gioco.profilo().has_value());
+    EXPECT_TRUE(gioco.accessoIntatto(gettone));
+}
+
+// At the home screen SIGINT (Ctrl+C in a terminal) does the same.
+TEST(SegnaliProgramma, sigintSullaHomeChiudeESalva) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    ServerFinto server;
+    Programma gioco(server);
+    const QString gettone = gettoneDi(gioco.fileAccesso());
+    ASSERT_TRUE(gioco.primoFotogramma()) << gioco.errori.toStdString();
+    // The state saves its profile as it starts.
+    ASSERT_TRUE(aspetta([&] { return gioco.profilo().has_value(); }, 120000));
+    EXPECT_TRUE(gioco.termina(SIGINT)) << gioco.errori.toStdString();
+    EXPECT_TRUE(gioco.profilo().has_value());
+    EXPECT_TRUE(gioco.accessoIntatto(gettone));
+}
+
+// A signal while the first frames are still being drawn: the program ends with 0 without
+// waiting for them.
+TEST(SegnaliProgramma, unSegnaleDuranteLAvvioChiudeSubito) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    ServerFinto server;
+    Programma gioco(server);
+    ASSERT_TRUE(gioco.primoFotogramma()) << gioco.errori.toStdString();
+    qint64 ms = 0;
+    EXPECT_TRUE(gioco.termina(SIGTERM, &ms)) << gioco.errori.toStdString();
+    std::printf("SIGTERM all'avvio: uscita in %lld ms\n", static_cast<long long>(ms));
+}
