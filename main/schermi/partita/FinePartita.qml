@@ -24,7 +24,13 @@ Item {
     // The named sounds of the panel, on the match's sound engine.
     function suona(nome, volume) { ContiPartita.suona(radice.gioco, nome, volume) }
 
-    Component.onCompleted: {
+    // The sequence runs once, as soon as the panel has its report.
+    property bool avviato: false
+    Component.onCompleted: avvia()
+    onFineChanged: avvia()
+    function avvia() {
+        if (avviato || fine.vinta === undefined) return
+        avviato = true
         if (vinta) suona("havinto", 0.8)
         const stelle = fine.stelle || 0
         for (let i = 0; i < stelle; ++i)

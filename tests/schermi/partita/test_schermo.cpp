@@ -248,7 +248,7 @@ TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
     QQuickItem* b7 = elemento("binario7");
     QQuickItem* b5 = elemento("binario5");
     ASSERT_TRUE(b3 && b7 && b5);
-    ASSERT_TRUE(aspetta([&] { return b5->y() < b7->y() - 20 && b7->y() < b3->y() - 20; }, 5000));
+    ASSERT_TRUE(aspetta([&] { return b5->y() < b7->y() - 20 && b7->y() < b3->y() - 20 && b5->opacity() > 0.99; }, 5000));
     EXPECT_FALSE(elemento("binario0"));
     EXPECT_TRUE(scatta(QStringLiteral("binario")));
     // A new rack empties the rail.
@@ -404,6 +404,37 @@ TEST_F(SchermoPartita, UnoScrignoVintoNonSiPerdeUscendoDalPannello) {
     EXPECT_TRUE(scatta(QStringLiteral("scrigno-dopo")));
     EXPECT_TRUE(std::find(app->profilo().scrigniDaAprire.begin(), app->profilo().scrigniDaAprire.end(), tipo) !=
                 app->profilo().scrigniDaAprire.end());
+}
+
+TEST_F(SchermoPartita, InCarrieraLeStelleSiAccendonoUnaAllaVolta) {
+    app->giocaCarriera(0);
+    ASSERT_EQ(app->livelloInCorso(), 0) << "il primo livello non parte";
+    ASSERT_TRUE(aspetta([&] { return elemento("barraPotenza") != nullptr; }));
+    finisci(true);
+    ASSERT_TRUE(app->resoconto()->vinta);
+    const int stelle = static_cast<int>(app->resoconto()->stelle);
+    ASSERT_GE(stelle, 1);
+    ASSERT_TRUE(elemento("stelle"));
+    // Lit one by one from 0.9 s after the panel shows, 0.45 s apart.
+    EXPECT_FALSE(elemento("stellaAccesa0"));
+    ASSERT_TRUE(aspetta([&] { return elemento("stellaAccesa" + QString::number(stelle - 1)) != nullptr; }, 10000));
+    EXPECT_FALSE(elemento("stellaAccesa" + QString::number(stelle)));
+    QThread::msleep(500);
+    EXPECT_TRUE(scatta(QStringLiteral("fine-carriera")));
+    // While a chest waits there is no "Livello successivo"; once the chest is sent to its
+    // window the panel stays, without the chest, and offers it.
+    if (app->resoconto()->scrigno) {
+        EXPECT_FALSE(elemento("fine_successivo"));
+        ASSERT_TRUE(clicca("fine_scrigno"));
+        EXPECT_TRUE(app->scrignoDaAprire().has_value());
+        app->impostaScrignoDaAprire(std::nullopt);
+        ASSERT_TRUE(aspetta([&] { return elemento("fine_scrigno") == nullptr; }));
+    }
+    ASSERT_TRUE(aspetta([&] { return elemento("fine_successivo") != nullptr; }));
+    // "Livello successivo" starts level 1 (or leaves the panel with the notice when the
+    // coins for its stake are short).
+    ASSERT_TRUE(clicca("fine_successivo"));
+    ASSERT_TRUE(aspetta([&] { return app->livelloInCorso() == 1 || app->avviso().has_value(); }));
 }
 
 // Last of the file, the only test that leaves the match screen: a table view made anew
