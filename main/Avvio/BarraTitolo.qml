@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls
 import Brontavia.Interfaccia
 import Brontavia.Schermi
 
@@ -12,6 +11,8 @@ Rectangle {
     id: barra
     required property Window finestra
     required property QtObject comandi
+    /// The window's content is being built: the menus can be read.
+    property bool pronta: false
 
     height: 28
     color: Stile.inchiostro
@@ -108,56 +109,11 @@ Rectangle {
 
     // ---- menus ----
 
-    component VoceMenu: MenuItem {
-        id: voce
-        property string scorciatoia
-        // A hidden item takes no room in its menu.
-        height: visible ? implicitHeight : 0
-        implicitWidth: 300
-        implicitHeight: 28
-        contentItem: Item {
-            Text {
-                anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
-                text: voce.text
-                font: Stile.testo(13, "Medium")
-                color: voce.highlighted ? Stile.inchiostro : Stile.crema
-            }
-            Text {
-                anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-                text: voce.scorciatoia
-                font: Stile.testo(12, "Medium")
-                color: voce.highlighted ? Qt.rgba(0.055, 0.10, 0.14, 0.7) : Stile.grigio
-            }
-        }
-        background: Rectangle {
-            implicitWidth: 300
-            implicitHeight: 28
-            radius: 5
-            color: voce.highlighted ? Stile.oro : "transparent"
-        }
-    }
-
-    component Separatore: MenuSeparator {
-        height: visible ? implicitHeight : 0
-        contentItem: Rectangle { implicitWidth: 288; implicitHeight: 1; color: Qt.rgba(1, 1, 1, 0.12) }
-    }
-
-    component MenuGioco: Menu {
-        padding: 5
-        background: Rectangle {
-            implicitWidth: 310
-            color: Qt.rgba(0.075, 0.125, 0.175, 0.98)
-            radius: 8
-            border.color: Qt.rgba(0.95, 0.71, 0.20, 0.35)
-            border.width: 1
-        }
-    }
-
     component TitoloMenu: Item {
         id: titolo
         property string testo
         property bool grassetto: false
-        property Menu menu
+        property string quale
         width: scritta.implicitWidth + 18
         height: barra.height
         Rectangle {
@@ -165,7 +121,7 @@ Rectangle {
             anchors.topMargin: 4
             anchors.bottomMargin: 4
             radius: 5
-            color: Qt.rgba(1, 1, 1, titolo.menu && titolo.menu.visible ? 0.14 : (zonaTitolo.containsMouse ? 0.07 : 0))
+            color: Qt.rgba(1, 1, 1, menu.item && menu.item.aperto === titolo.quale ? 0.14 : (zonaTitolo.containsMouse ? 0.07 : 0))
         }
         Text {
             id: scritta
@@ -178,7 +134,7 @@ Rectangle {
             id: zonaTitolo
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: titolo.menu.popup(titolo, 0, titolo.height)
+            onClicked: if (menu.item) menu.item.apri(titolo.quale, titolo)
         }
     }
 
@@ -190,55 +146,20 @@ Rectangle {
             objectName: "titoloMenuBrontavia"
             testo: "Brontavia"
             grassetto: true
-            menu: menuBrontavia
+            quale: "brontavia"
         }
         TitoloMenu {
             objectName: "titoloMenuAiuto"
             testo: "Aiuto"
-            menu: menuAiuto
+            quale: "aiuto"
         }
     }
 
-    MenuGioco {
-        id: menuBrontavia
-        objectName: "menuBrontavia"
-        // Whether the updater is enabled is asked again each time the menu opens.
-        property bool conAggiornamenti: false
-        onAboutToShow: conAggiornamenti = barra.comandi !== null && barra.comandi.aggiornamentiAttivi()
-
-        VoceMenu {
-            objectName: "voceAggiornamenti"
-            text: "Verifica aggiornamenti…"
-            scorciatoia: "Ctrl+Maiusc+U"
-            visible: menuBrontavia.conAggiornamenti
-            onTriggered: barra.comandi.verificaAggiornamenti()
-        }
-        Separatore { visible: menuBrontavia.conAggiornamenti }
-        VoceMenu {
-            objectName: "voceEsci"
-            text: "Esci da Brontavia"
-            scorciatoia: "Ctrl+Q"
-            onTriggered: barra.comandi.esci()
-        }
-    }
-
-    MenuGioco {
-        id: menuAiuto
-        objectName: "menuAiuto"
-        VoceMenu {
-            objectName: "voceSito"
-            text: "Visita il sito web"
-            onTriggered: barra.comandi.apri(Contatti.sito)
-        }
-        VoceMenu {
-            objectName: "voceEmail"
-            text: "Contattaci per Email"
-            onTriggered: barra.comandi.apri(Contatti.email)
-        }
-        VoceMenu {
-            objectName: "voceWhatsapp"
-            text: "Contattaci su WhatsApp"
-            onTriggered: barra.comandi.apri(Contatti.whatsapp)
-        }
+    // The menus themselves come after the window's first frame.
+    Loader {
+        id: menu
+        active: barra.pronta
+        source: "qrc:/qt-project.org/imports/Brontavia/Avvio/MenuBarra.qml"
+        onLoaded: item.comandi = Qt.binding(() => barra.comandi)
     }
 }

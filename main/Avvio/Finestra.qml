@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Brontavia.Interfaccia
-import Brontavia.Sigla
 
 // The application's one window, without the desktop's frame: the title strip at the top
 // with the window buttons, the menus and the handle that moves the window; below it the
@@ -34,6 +33,7 @@ Window {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         finestra: finestra
         comandi: finestra.comandi
+        pronta: finestra.app !== null
     }
 
     Item {
@@ -41,26 +41,33 @@ Window {
         objectName: "contenuto"
         anchors { left: parent.left; right: parent.right; top: barra.bottom; bottom: parent.bottom }
 
+        // The root view and the intro are loaded by address, so that their modules (the
+        // screens, the 3D scenes) are read after the window's first frame.
         Loader {
+            id: radice
             anchors.fill: parent
-            active: finestra.app !== null
             focus: true
-            sourceComponent: Principale {
-                objectName: "principale"
-                app: finestra.app
-                aggiornamento: finestra.aggiornamento
-                enabled: !finestra.inSigla
+            readonly property bool pronta: finestra.app !== null
+            onProntaChanged: {
+                if (pronta)
+                    setSource("qrc:/qt-project.org/imports/Brontavia/Avvio/Principale.qml",
+                              { objectName: "principale", app: finestra.app, aggiornamento: finestra.aggiornamento })
             }
+            onLoaded: item.enabled = Qt.binding(() => !finestra.inSigla)
         }
 
         // The intro, over everything while it plays.
         Loader {
+            id: sigla
             objectName: "sigla"
             anchors.fill: parent
-            active: finestra.inSigla
-            focus: active
-            sourceComponent: SchermoSigla {
-                regia: finestra.app.sigla
+            focus: finestra.inSigla
+            readonly property bool voluta: finestra.inSigla
+            onVolutaChanged: {
+                if (voluta)
+                    setSource("qrc:/qt-project.org/imports/Brontavia/Sigla/SchermoSigla.qml", { regia: finestra.app.sigla })
+                else
+                    source = ""
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Banco.h"
+#include "RegiaSigla.h"
 #include "Strati.h"
 
 // Only the presence of PV_PROVA and PV_AGGIORNAMENTI counts, not their values: the updater
@@ -93,15 +94,14 @@ TEST_F(Entrata, laProvaParteQuandoIlContenutoSiVede) {
     EXPECT_EQ(su, seconda->app());
 }
 
-// While the intro plays, its place covers the root view, which takes no click; when it
-// ends, the root view answers again.
+// While the intro plays, its screen covers the root view, which takes no click; skipped
+// by its own button, it goes and the root view answers again.
 struct ConSigla : Entrata {
-    std::function<void()> fine;
     QPointer<QObject> regia;
     void parti(Applicazione::Parti& p) override {
-        p.sigla = [this](Gioco&, std::function<void()> f) {
-            fine = std::move(f);
-            auto r = std::make_unique<QObject>();
+        p.sigla = [this](Gioco&, std::function<void()> fine) -> std::unique_ptr<QObject> {
+            // A director with no table to film: the screen shows its black and its overlays.
+            auto r = std::make_unique<RegiaSigla>(RegiaSigla::Servizi{}, std::move(fine));
             regia = r.get();
             return r;
         };
@@ -114,19 +114,22 @@ TEST_F(ConSigla, duranteLaSiglaLaRadiceNonPrendeClic) {
     auto* sigla = elemento("sigla");
     ASSERT_TRUE(principale && sigla);
     EXPECT_FALSE(principale->isEnabled());
-    EXPECT_TRUE(sigla->property("active").toBool());
-    ASSERT_TRUE(clicca("gioca"));
+    ASSERT_TRUE(aspetta([&] { return sigla->property("item").value<QObject*>() != nullptr; }));
+    ASSERT_TRUE(fotogrammi(2));
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("sigla"))));
+    // A click where "GIOCA" lies beneath lands on the intro.
+    ASSERT_TRUE(clicca("gioca", principale));
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(app->schermo(), Schermo::home);
 
-    fine();
-    // The director goes with the next turn of the event loop.
+    ASSERT_TRUE(clicca("salta", sigla->property("item").value<QQuickItem*>()));
+    // The director goes with a later turn of the event loop.
     ASSERT_TRUE(aspetta([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return regia.isNull();
     }));
     EXPECT_FALSE(app->sigla());
-    ASSERT_TRUE(aspetta([&] { return principale->isEnabled() && !sigla->property("active").toBool(); }));
+    ASSERT_TRUE(aspetta([&] { return principale->isEnabled() && !sigla->property("item").value<QObject*>(); }));
     ASSERT_TRUE(clicca("gioca"));
     EXPECT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
 }
