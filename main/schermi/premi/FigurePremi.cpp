@@ -9,6 +9,7 @@
 #include "IconaTrofeo.h"
 #include "ImmaginiPronte.h"
 #include "Pittura.h"
+#include "Scrigno3D.h"
 #include "Stile.h"
 
 using namespace Pittura;
@@ -98,73 +99,6 @@ void disegnaFaccia(QPainter& p, double w, bool mega) {
     p.drawEllipse(c, r, r);
 }
 
-void disegnaScrigno(QPainter& p, double s, int tipo) {
-    // A drawn chest seen from the front and a little above: wooden body and lid, metal
-    // bands and corners, a lock plate. Its metal follows the kind.
-    static const std::array<std::array<QColor, 3>, 3> metalli{{
-        {rgb(0.78, 0.62, 0.40), rgb(0.55, 0.40, 0.22), rgb(0.32, 0.22, 0.10)},
-        {rgb(0.95, 0.97, 1.0), rgb(0.66, 0.72, 0.80), rgb(0.35, 0.40, 0.48)},
-        {rgb(1.0, 0.93, 0.55), rgb(0.95, 0.70, 0.18), rgb(0.58, 0.38, 0.05)},
-    }};
-    static const std::array<std::array<QColor, 2>, 3> legni{{
-        {rgb(0.62, 0.38, 0.18), rgb(0.38, 0.20, 0.08)},
-        {rgb(0.30, 0.20, 0.26), rgb(0.16, 0.09, 0.14)},
-        {rgb(0.55, 0.12, 0.10), rgb(0.30, 0.05, 0.05)},
-    }};
-    const auto& m = metalli[static_cast<size_t>(std::clamp(tipo, 0, 2))];
-    const auto& l = legni[static_cast<size_t>(std::clamp(tipo, 0, 2))];
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const QRectF corpo(0.12 * s, 0.46 * s, 0.76 * s, 0.42 * s);
-    QPainterPath coperchio;
-    coperchio.moveTo(0.12 * s, 0.48 * s);
-    coperchio.lineTo(0.12 * s, 0.34 * s);
-    coperchio.cubicTo(0.12 * s, 0.14 * s, 0.88 * s, 0.14 * s, 0.88 * s, 0.34 * s);
-    coperchio.lineTo(0.88 * s, 0.48 * s);
-    coperchio.closeSubpath();
-    // Shadow on the ground.
-    QRadialGradient suolo(QPointF(0.5 * s, 0.9 * s), 0.42 * s);
-    suolo.setColorAt(0, alfa(Qt::black, 0.45));
-    suolo.setColorAt(1, QColor(0, 0, 0, 0));
-    p.setBrush(suolo);
-    p.drawEllipse(QPointF(0.5 * s, 0.9 * s), 0.42 * s, 0.06 * s);
-    p.fillPath(tondo(corpo, 0.03 * s), lineare(corpo.topLeft(), corpo.bottomLeft(), {l[0], l[1]}));
-    p.fillPath(coperchio, lineare(QPointF(0, 0.18 * s), QPointF(0, 0.48 * s), {luminosita(l[0], 0.08), l[1]}));
-    // Planks.
-    p.setPen(QPen(alfa(Qt::black, 0.25), 0.006 * s));
-    for (double y : {0.60, 0.74}) p.drawLine(QPointF(0.13 * s, y * s), QPointF(0.87 * s, y * s));
-    p.setPen(Qt::NoPen);
-    const auto metallo = [&](const QRectF& r) {
-        p.fillPath(tondo(r, 0.012 * s), lineare(r.topLeft(), r.bottomRight(), {m[0], m[1], m[2]}));
-    };
-    // Bands over lid and body, the rim between them, the corners.
-    for (double x : {0.24, 0.70}) {
-        metallo(QRectF(x * s, 0.46 * s, 0.06 * s, 0.42 * s));
-        QPainterPath banda;
-        banda.moveTo(x * s, 0.48 * s);
-        banda.lineTo(x * s, 0.26 * s);
-        banda.lineTo((x + 0.06) * s, 0.24 * s);
-        banda.lineTo((x + 0.06) * s, 0.48 * s);
-        banda.closeSubpath();
-        p.fillPath(banda, lineare(QPointF(x * s, 0.2 * s), QPointF((x + 0.06) * s, 0.5 * s), {m[0], m[1], m[2]}));
-    }
-    metallo(QRectF(0.10 * s, 0.44 * s, 0.80 * s, 0.05 * s));
-    metallo(QRectF(0.10 * s, 0.84 * s, 0.80 * s, 0.05 * s));
-    // The lock plate and its keyhole.
-    const QRectF piastra(0.43 * s, 0.42 * s, 0.14 * s, 0.17 * s);
-    p.fillPath(tondo(piastra, 0.02 * s), lineare(piastra.topLeft(), piastra.bottomRight(), {m[0], m[1], m[2]}));
-    p.setBrush(alfa(Qt::black, 0.7));
-    p.drawEllipse(QPointF(0.5 * s, 0.49 * s), 0.018 * s, 0.018 * s);
-    p.drawRect(QRectF(0.493 * s, 0.49 * s, 0.014 * s, 0.05 * s));
-    // A glint on the lid.
-    QPainterPath luce;
-    luce.moveTo(0.2 * s, 0.33 * s);
-    luce.cubicTo(0.25 * s, 0.22 * s, 0.4 * s, 0.2 * s, 0.5 * s, 0.2 * s);
-    p.setPen(QPen(alfa(Qt::white, 0.35), 0.02 * s, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(luce);
-}
-
 }  // namespace
 
 namespace FacciaRuota {
@@ -246,17 +180,7 @@ QPainterPath cavalletto(const QRectF& r) {
 
 namespace IconaScrignoImmagine {
 QImage immagine(int tipo) {
-    static std::map<int, QImage> cache;
-    if (auto it = cache.find(tipo); it != cache.end()) return it->second;
-    const QImage im = ImmaginiPronte::prendi(QStringLiteral("icona-scrigno-%1").arg(tipo), [tipo] {
-        QImage i(256, 256, QImage::Format_RGBA8888_Premultiplied);
-        i.fill(Qt::transparent);
-        QPainter p(&i);
-        disegnaScrigno(p, 256, tipo);
-        return i;
-    });
-    cache[tipo] = im;
-    return im;
+    return Scrigno3D::immagine(tipoScrigno::tutti[static_cast<size_t>(std::clamp(tipo, 0, 2))]);
 }
 }  // namespace IconaScrignoImmagine
 

@@ -28,7 +28,8 @@ QPainterPath cavalletto(const QRectF& r);
 }  // namespace Ruota
 
 namespace IconaScrignoImmagine {
-/// The still picture of a chest kind (0 wood, 1 silver, 2 gold), 256 pixels a side.
+/// The still picture of a chest kind (0 wood, 1 silver, 2 gold), as the picture caches
+/// keep it.
 QImage immagine(int tipo);
 }  // namespace IconaScrignoImmagine
 

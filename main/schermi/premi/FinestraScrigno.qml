@@ -1,6 +1,7 @@
 import QtQuick
 import Brontavia.Interfaccia
 import Brontavia.Schermi
+import Brontavia.Scrigno
 
 // The window in which one chest is opened: the chest in the middle of the darkened
 // window, a click anywhere opens it, the prizes (drawn and credited by the application
@@ -27,7 +28,7 @@ Item {
         if (aperto || inApertura || !scrigno) return
         inApertura = true
         premi = app.apriScrigno(tipo)
-        scrigno.apri(rivela)
+        scrigno.apri()
     }
     function rivela() {
         Ricompense.suona(app, "serratura", 0.9)
@@ -120,11 +121,13 @@ Item {
             height: radice.aperto && radice.mostrati >= 1 ? 300 : 400
             Behavior on height { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
 
-            SegnapostoScrigno {
+            VistaScrigno3D {
                 id: scrigno
                 objectName: "scrigno3D"
                 anchors.fill: parent
                 tipo: radice.tipo
+                // The lid begins to swing up 0.46 s after the click, once.
+                onDopo: radice.rivela()
             }
         }
         Text {

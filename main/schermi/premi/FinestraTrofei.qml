@@ -24,6 +24,7 @@ PannelloGioco {
         spacing: 8
 
         Text {
+            id: riassunto
             objectName: "riassuntoTrofei"
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 10
@@ -35,8 +36,10 @@ PannelloGioco {
             id: griglia
             objectName: "grigliaTrofei"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 3 * 296 + 2 * 14
-            height: parent.height - 40
+            // Three cells of a card and its gap; the last gap hangs past the right edge.
+            width: 3 * (296 + 14)
+            anchors.horizontalCenterOffset: 7
+            height: parent.height - riassunto.height - 8 - 16
             cellWidth: 296 + 14
             cellHeight: 124 + 14
             topMargin: 10

@@ -1,5 +1,6 @@
 #include "RicompenseQml.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 
 #include "Applicazione.h"
@@ -7,6 +8,10 @@
 #include "Ricompense.h"
 #include "Stile.h"
 #include "Tema.h"
+
+// The chest window shows the live 3D chest of Brontavia.Scrigno: whatever links the
+// screens has its QML types too.
+Q_IMPORT_QML_PLUGIN(Brontavia_ScrignoPlugin)
 
 namespace {
 
