@@ -10,12 +10,14 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
+#include "FotoScrigno.h"
 #include "FotoStecca.h"
 #include "FotoTavoli.h"
 #include "Icona.h"
 #include "RifaiTutte.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_ScrignoPlugin)
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     qputenv("PV_PROVA", "foto-immagini");
     qputenv("PV_CARTELLA", QFile::encodeName(cartella));
     QGuiApplication app(argc, argv);
+    // The chests are photographed in 3D.
+    Scrigno3D::installa();
 
     bool tutto = ImmaginiPronte::rifaiTutte();
     tutto = Stecche::salvaTutte(cartella) && tutto;
