@@ -4,6 +4,7 @@
 #include "Banco.h"
 #include "Manifesto.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -101,12 +102,24 @@ int main(int argc, char** argv) {
     int errori = 0;
     for (const auto& f : foto) {
         f.prepara();
-        aspetta([] { return false; }, 900);  // the animations settle
-        const QImage img = vista.grabWindow();
+        // Pictures every 150 ms until this state shows and has stopped moving in (its
+        // transitions run on the clock, however slowly frames come on a loaded machine).
+        QImage img;
+        double qui = 0, centroCoperto = 0, prima = -1;
+        bool ok = false;
+        QElapsedTimer passo;
+        aspetta([&] {
+            if (passo.isValid() && passo.elapsed() < 150) return false;
+            passo.start();
+            img = vista.grabWindow();
+            qui = diversi(img, f.zona);
+            centroCoperto = diversi(img, QRect(100, 500, 100, 100));  // the scrim darkens the corner
+            ok = qui > 0.05 && (centroCoperto > 0.5) == f.scheda;
+            const bool fermo = qAbs(qui - prima) < 0.005;
+            prima = qui;
+            return ok && fermo;
+        }, 20000);
         img.save(cartella + "/aggiornamento-" + f.nome + ".png");
-        const double qui = diversi(img, f.zona);
-        const double centroCoperto = diversi(img, QRect(100, 500, 100, 100));  // the scrim darkens the corner
-        const bool ok = qui > 0.05 && (centroCoperto > 0.5) == f.scheda;
         std::printf("%-10s zona %.2f velo %.2f %s\n", f.nome, qui, centroCoperto, ok ? "ok" : "SBAGLIATA");
         if (!ok) ++errori;
     }
