@@ -10,6 +10,8 @@ Item {
     /// The match controller (a Gioco).
     required property QtObject gioco
     property bool visibile: false
+    /// The message the banner shows.
+    readonly property string text: gioco.messaggio
     // The announcement whose time is running.
     property int ricordato: -1
 
