@@ -16,7 +16,9 @@ ModelloRuota::ModelloRuota(QObject* parent) : QObject(parent) {
 void ModelloRuota::impostaApp(QObject* app) {
     auto* a = qobject_cast<Applicazione*>(app);
     if (a == m_app) return;
+    if (m_app) disconnect(m_app, nullptr, this, nullptr);
     m_app = a;
+    if (m_app) connect(m_app, &Applicazione::profiloChanged, this, &ModelloRuota::statoChanged);
     emit appChanged();
     emit statoChanged();
 }

@@ -26,6 +26,11 @@ class ModelloRuota : public QObject {
     Q_PROPERTY(QVariant vinto READ vintoQml NOTIFY statoChanged)
     Q_PROPERTY(bool mostraPremio READ mostraPremio NOTIFY statoChanged)
     Q_PROPERTY(double angolo READ angolo NOTIFY statoChanged)
+    // The central button: whether it acts, whether it shows a price, and the price. They
+    // follow the spin's state and the profile.
+    Q_PROPERTY(bool pulsanteAttivo READ pulsanteAttivo NOTIFY statoChanged)
+    Q_PROPERTY(bool prezzoMostrato READ prezzoMostrato NOTIFY statoChanged)
+    Q_PROPERTY(int prezzo READ prezzo NOTIFY statoChanged)
     // The moment of the last redraw and what it drew.
     Q_PROPERTY(double istante READ istante NOTIFY disegnoChanged)
     Q_PROPERTY(double angoloMostrato READ angoloMostrato NOTIFY disegnoChanged)
@@ -93,9 +98,9 @@ public:
     /// Whether a spin can be taken now, whether the central button acts, whether it
     /// shows a price, and that price.
     Q_INVOKABLE bool giroPossibile() const;
-    Q_INVOKABLE bool pulsanteAttivo() const { return fermo() && giroPossibile(); }
-    Q_INVOKABLE bool prezzoMostrato() const;
-    Q_INVOKABLE int prezzo() const;
+    bool pulsanteAttivo() const { return fermo() && giroPossibile(); }
+    bool prezzoMostrato() const;
+    int prezzo() const;
     /// The status line: "caso" (vinto, gira, mega, gratis, attesa) and its texts.
     Q_INVOKABLE QVariantMap riga(double t) const;
     /// The prize at index `k` of the active table, as the views hold prizes.

@@ -13,9 +13,8 @@ Item {
     property real d: 430
     readonly property real t: modello.istante
     readonly property bool vinto: modello.vinto !== undefined && modello.vinto !== null
-    // The button's state follows the model's state, the profile and the redraws.
-    readonly property bool attivo: { modello.fermo; modello.mega; modello.app && modello.app.profilo; return modello.pulsanteAttivo() }
-    readonly property bool conPrezzo: { modello.fermo; modello.mega; modello.app && modello.app.profilo; return modello.prezzoMostrato() }
+    readonly property bool attivo: modello.pulsanteAttivo
+    readonly property bool conPrezzo: modello.prezzoMostrato
 
     width: d + 110
     height: d + 110
@@ -168,7 +167,7 @@ Item {
                     Diamante { anchors.verticalCenter: parent.verticalCenter; dimensione: 16 }
                     TestoOmbra {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: radice.modello.prezzo()
+                        text: radice.modello.prezzo
                         font: Stile.titolo(20)
                         color: "white"
                         ombra: Qt.rgba(0, 0, 0, 0.6)
@@ -180,17 +179,18 @@ Item {
     // The pointer at twelve o'clock, kicked back at each boundary.
     TelaLancetta {
         objectName: "lancetta"
-        width: 52
-        height: 74
+        // 52 × 74 with room for its shadow on every side.
+        margine: 10
+        width: 52 + 20
+        height: 74 + 20
         x: (radice.width - width) / 2
         y: radice.height / 2 - 30 - radice.d / 2 - height / 2
         coloreOmbra: Qt.rgba(0, 0, 0, 0.6)
         raggioOmbra: 5
         spostamentoOmbra: Qt.point(0, 4)
-        margine: 0
         transform: Rotation {
-            origin.x: 26
-            origin.y: 74 * 0.25
+            origin.x: 10 + 26
+            origin.y: 10 + 74 * 0.25
             angle: -28 * radice.modello.lampo
         }
     }
