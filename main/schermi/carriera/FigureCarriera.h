@@ -1,0 +1,99 @@
+#pragma once
+// The drawn figures of the career, tournament and event screens: the hall backdrop's
+// darkening and the symbols these screens name.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QtQml/qqmlregistration.h>
+
+#include "Tela.h"
+
+/// The darkening over the live table of the hall backdrop: top to bottom black 0.55,
+/// `tinta` at 0.25, black 0.75, then a vignette clear within 280 points of the middle
+/// and black 0.55 from 900 points on (absolute points, whatever the window's size).
+class TelaOmbraSala : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, tinta, Tinta, QColor::fromRgbF(0.02f, 0.10f, 0.07f))
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// A symbol of these screens by its design name ("star.fill", "crown.fill", "lock.fill",
+/// "chevron.right", "cpu", "clock.fill", "checkmark.circle.fill" and the four event
+/// rules), filled with `colore`, or top to bottom from `colore` to `coloreBasso`.
+class TelaSimboloCarriera : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, nome, Nome, QString())
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor())
+public:
+    using Tela::Tela;
+    /// The symbol's outline in the square centred in `r`; empty for an unknown name.
+    static QPainterPath percorso(const QString& nome, const QRectF& r);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// The photograph of a table theme filling the item (aspect kept, the overflow cut),
+/// scaled by `ingrandimento` about the point (`fuocoX`, `fuocoY`) of the item; `spento`
+/// shows it nearly grey (saturation 0.15) and blurred, as a closed hall does.
+class TelaFotoSala : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(int, tema, Tema, 0)
+    TELA_PROPRIETA(qreal, raggio, Raggio, 0)
+    TELA_PROPRIETA(bool, spento, Spento, false)
+    TELA_PROPRIETA(qreal, ingrandimento, Ingrandimento, 1)
+    TELA_PROPRIETA(qreal, fuocoX, FuocoX, 0.5)
+    TELA_PROPRIETA(qreal, fuocoY, FuocoY, 0.5)
+public:
+    using Tela::Tela;
+    /// The photograph of theme `tema`, made once a run (the store renders a missing one
+    /// again at every request), and its grey blurred form.
+    static const QImage& foto(int tema, bool spento);
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+    void cambiato() override;
+    void componentComplete() override;
+private:
+    QImage m_foto;
+};
+
+/// A rounded rectangle (corner `raggio`) filled with `colore`, or top to bottom from
+/// `colore` to `coloreBasso`, with a border `bordo` wide inside its edge, under the
+/// figure's shadow: the cards' grounds, glows and drop shadows.
+class TelaRiquadroCarriera : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(qreal, raggio, Raggio, 10)
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::black))
+    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor())
+    TELA_PROPRIETA(qreal, bordo, Bordo, 0)
+    TELA_PROPRIETA(QColor, coloreBordo, ColoreBordo, QColor(Qt::transparent))
+    TELA_PROPRIETA(QColor, coloreBordoBasso, ColoreBordoBasso, QColor())
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// One line of text filled top to bottom from `colore` to `coloreBasso`, as large as it
+/// needs.
+class TelaScrittaCarriera : public Tela {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QString, testo, Testo, QString())
+    TELA_PROPRIETA(QFont, carattere, Carattere, QFont())
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor(Qt::white))
+public:
+    using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+    void cambiato() override;
+};
