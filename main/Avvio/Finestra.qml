@@ -61,6 +61,8 @@ Window {
             id: sigla
             objectName: "sigla"
             anchors.fill: parent
+            // The film's bars wait beyond its edges: never over the title strip.
+            clip: true
             focus: finestra.inSigla
             readonly property bool voluta: finestra.inSigla
             onVolutaChanged: {

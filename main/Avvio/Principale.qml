@@ -54,6 +54,8 @@ Item {
 
         readonly property string nome: Strati.schermo(radice.app.schermo)
         property Item attuale: null
+        /// The screen on show (not one that is leaving), as a loader would name it.
+        readonly property Item item: attuale ? attuale.schermo : null
         // The first screen is simply there; every later one comes with its transition.
         onNomeChanged: cambia(attuale !== null)
         Component.onCompleted: if (attuale === null) cambia(false)
@@ -100,7 +102,9 @@ Item {
                 NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: radice.curvaMorbida }
             }
             onFaseChanged: if (uscendo && fase === 0) destroy()
+            readonly property Item schermo: caricatore.item
             Loader {
+                id: caricatore
                 anchors.fill: parent
                 focus: true
                 sourceComponent: p.sorgente

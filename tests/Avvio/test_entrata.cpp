@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "Banco.h"
-#include "RegiaSigla.h"
 #include "Strati.h"
 
 // Only the presence of PV_PROVA and PV_AGGIORNAMENTI counts, not their values: the updater
@@ -94,16 +93,15 @@ TEST_F(Entrata, laProvaParteQuandoIlContenutoSiVede) {
     EXPECT_EQ(su, seconda->app());
 }
 
-// While the intro plays, its screen covers the root view, which takes no click; skipped
-// by its own button, it goes and the root view answers again.
+// While the intro plays, the root view takes no click; when it ends, the intro's place
+// empties and the root view answers again. (The intro's own screen is photographed in its
+// room's tests; here a stand-in director holds its place.)
 struct ConSigla : Entrata {
-    QPointer<QObject> regia;
+    std::function<void()> fine;
     void parti(Applicazione::Parti& p) override {
-        p.sigla = [this](Gioco&, std::function<void()> fine) -> std::unique_ptr<QObject> {
-            // A director with no table to film: the screen shows its black and its overlays.
-            auto r = std::make_unique<RegiaSigla>(RegiaSigla::Servizi{}, std::move(fine));
-            regia = r.get();
-            return r;
+        p.sigla = [this](Gioco&, std::function<void()> f) {
+            fine = std::move(f);
+            return std::make_unique<QObject>();
         };
     }
 };
@@ -111,27 +109,19 @@ struct ConSigla : Entrata {
 TEST_F(ConSigla, duranteLaSiglaLaRadiceNonPrendeClic) {
     ASSERT_TRUE(app->sigla());
     auto* principale = elemento("principale");
-    auto* sigla = elemento("sigla");
-    ASSERT_TRUE(principale && sigla);
+    ASSERT_TRUE(principale);
     EXPECT_FALSE(principale->isEnabled());
-    ASSERT_TRUE(aspetta([&] { return sigla->property("item").value<QObject*>() != nullptr; }));
-    ASSERT_TRUE(fotogrammi(2));
-    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("sigla"))));
-    // A click where "GIOCA" lies beneath lands on the intro.
     ASSERT_TRUE(clicca("gioca", principale));
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(app->schermo(), Schermo::home);
 
-    ASSERT_TRUE(clicca("salta", sigla->property("item").value<QQuickItem*>()));
-    // The director goes with a later turn of the event loop.
-    ASSERT_TRUE(aspetta([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return regia.isNull();
-    }));
+    fine();
     EXPECT_FALSE(app->sigla());
-    ASSERT_TRUE(aspetta([&] { return principale->isEnabled() && !sigla->property("item").value<QObject*>(); }));
+    ASSERT_TRUE(aspetta([&] { return principale->isEnabled() && !elemento("sigla")->property("item").value<QObject*>(); }));
     ASSERT_TRUE(clicca("gioca"));
     EXPECT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
+    app->impostaSchermo(Schermo::home);
+    ASSERT_TRUE(aspetta([&] { return elemento("gioca") != nullptr && elemento("vistaGioco") == nullptr; }));
 }
 
 // Each layer comes with its own transition: the wheel grows from 0.8, the daily prize
@@ -203,4 +193,8 @@ TEST_F(Entrata, gliStratiEntranoConIlLoroPassaggio) {
     EXPECT_NEAR(home->opacity(), 0, 1e-9);
     ASSERT_TRUE(aspetta([&] { return home->opacity() == 1 && zona->childItems().size() == 1; }));
     EXPECT_TRUE(elemento("gioca"));
+    // The layer names the screen on show as a loader would.
+    auto* mostrato = zona->property("item").value<QQuickItem*>();
+    ASSERT_TRUE(mostrato);
+    EXPECT_TRUE(perNome(mostrato, QStringLiteral("gioca")));
 }
