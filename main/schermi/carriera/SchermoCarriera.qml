@@ -111,6 +111,13 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.3)
                 }
 
+                // Centred once, as soon as the row has its width.
+                property bool centrata: false
+                onWidthChanged: if (!centrata && width > 0) {
+                    centrata = true
+                    centra(ContiCarriera.salaIniziale(radice.app))
+                }
+
                 /// Centres the card of hall `i`, as near as the row allows.
                 function centra(i) {
                     // The cards are 280 wide, 18 apart, after a margin of 28.
@@ -121,6 +128,5 @@ Item {
         }
     }
 
-    // Once, when the screen comes on screen: the row is not moved again while it stays.
-    Component.onCompleted: sale.centra(ContiCarriera.salaIniziale(radice.app))
+    // The row is centred once, when the screen comes on screen, and never moved again while it stays.
 }

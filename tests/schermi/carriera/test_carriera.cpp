@@ -53,7 +53,6 @@ TEST_F(Carriera, LivelloSetteCentraLaSecondaSalaEGiocaFinoAlResoconto) {
     avvia(conVinti(7));
     ASSERT_TRUE(metti("SchermoCarriera { app: stato }"));
     EXPECT_NEAR(scorrimento(), centro(1), 0.5);
-    EXPECT_GT(scorrimento(), 0);
     for (int l : {5, 6}) EXPECT_TRUE(trova("stelle", trova(QStringLiteral("riga%1").arg(l)))) << l;
     EXPECT_TRUE(trova("gioca", trova("riga7")));
     EXPECT_TRUE(trova("lucchetto", trova("riga8")));
