@@ -106,8 +106,17 @@ Item {
                 Item {
                     width: parent.width
                     height: 24
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: "Al vincitore"; font: Stile.testo(12.5, "Medium"); color: Stile.grigio }
+                    // The chest's name keeps its room; the caption gives way.
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(0, parent.width - scrigno.width - 6)
+                        elide: Text.ElideRight
+                        text: "Al vincitore"
+                        font: Stile.testo(12.5, "Medium")
+                        color: Stile.grigio
+                    }
                     Row {
+                        id: scrigno
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 5
