@@ -1,0 +1,422 @@
+// The home screen in the program's real window: at 1100 × 700 and at its design size,
+// where every tile, card and chooser leads, the daily prize asked for at every return and
+// the chooser the environment opens, and a profile with prizes waiting. One window for
+// every case; its pictures go into the build folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "Contatti.h"
+#include "PollivoApp.h"
+#include "Preferenze.h"
+
+namespace {
+
+bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
+    for (QQuickItem* c : radice->childItems()) {
+        tutti << c;
+        discendenti(c, tutti);
+    }
+}
+
+QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
+    if (!radice) return nullptr;
+    QList<QQuickItem*> tutti;
+    discendenti(radice, tutti);
+    for (QQuickItem* c : tutti)
+        if (c->objectName() == nome && c->isVisible()) return c;
+    return nullptr;
+}
+
+QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+
+// The state's clock, moved by the tests.
+double secondi = Data::adesso().secondi;
+
+struct Home : ::testing::Test {
+    static inline QTemporaryDir* cartella = nullptr;
+    static inline PollivoApp* entrata = nullptr;
+    static inline QList<QUrl> aperti;
+    QQuickWindow* w = nullptr;
+    Applicazione* app = nullptr;
+
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
+        cartella = new QTemporaryDir;
+        const QString preferenze = cartella->filePath(QStringLiteral("preferenze.ini"));
+        // No game server, no browser, the player's own preferences untouched.
+        Contatti::apertura = [](const QUrl& u) {
+            aperti << u;
+            return true;
+        };
+        entrata = new PollivoApp([preferenze] {
+            Applicazione::Parti p;
+            p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
+            Account::Opzioni o;
+            o.attivo = false;
+            p.account = o;
+            p.ora = [] { return Data{secondi}; };
+            return p;
+        });
+        if (!entrata->apri()) return;
+        if (!QTest::qWaitForWindowExposed(entrata->finestra())) return;
+        aspetta([] { return entrata->app() && entrata->finestra()->findChild<QQuickItem*>(QStringLiteral("principale")); });
+    }
+    static void TearDownTestSuite() {
+        delete entrata;
+        entrata = nullptr;
+        delete cartella;
+        cartella = nullptr;
+    }
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+        ASSERT_TRUE(entrata && entrata->app());
+        w = entrata->finestra();
+        app = entrata->app();
+        if (app->schermo() != Schermo::home) ASSERT_TRUE(aCasa());
+        ASSERT_TRUE(aspetta([&] { return elemento("telaHome"); }));
+    }
+
+    bool fotogrammi(int n) {
+        int visti = 0;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        const bool ok = aspetta([&] {
+            if (visti < n) w->update();
+            return visti >= n;
+        });
+        QObject::disconnect(c);
+        return ok;
+    }
+    /// The screen on show (a screen on its way out may still be fading).
+    QQuickItem* attuale() const {
+        auto* zona = w->findChild<QQuickItem*>(QStringLiteral("schermo"));
+        auto* a = zona ? zona->property("attuale").value<QQuickItem*>() : nullptr;
+        if (!a) return nullptr;
+        for (QQuickItem* c : a->childItems())
+            if (auto* i = c->property("item").value<QQuickItem*>()) return i;
+        return nullptr;
+    }
+    /// An item of the screen on show, else of the whole window.
+    QQuickItem* elemento(const char* nome) const {
+        if (QQuickItem* i = perNome(attuale(), QString::fromLatin1(nome))) return i;
+        return perNome(w->contentItem(), QString::fromLatin1(nome));
+    }
+    /// A layer of the root view, or a chooser of the home on show, is present (its loader
+    /// holds its window).
+    bool presente(const char* strato) const {
+        auto* s = strato_(strato);
+        return s && s->property("active").toBool() && s->property("item").value<QObject*>() != nullptr;
+    }
+    QQuickItem* strato_(const char* strato) const {
+        // A home left a moment ago may still wait for its deletion: its choosers are not
+        // the ones on show.
+        if (QByteArray(strato).startsWith("scelta")) return perNome(attuale(), QString::fromLatin1(strato));
+        return w->findChild<QQuickItem*>(QString::fromLatin1(strato));
+    }
+    QQuickItem* finestraDi(const char* strato) const {
+        auto* s = strato_(strato);
+        return s ? s->property("item").value<QQuickItem*>() : nullptr;
+    }
+    bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
+        QQuickItem* b = dentro ? perNome(dentro, QString::fromLatin1(nome)) : elemento(nome);
+        if (!b) return false;
+        const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
+        return true;
+    }
+    /// What a match was started with.
+    struct Avvio {
+        bool partito = false;
+        TipoPartita tipo = TipoPartita::veloce;
+        Impostazioni impostazioni;
+        std::optional<int64_t> livello;
+    };
+    /// Runs `clic` and takes note of the match it starts, which is left at once, before
+    /// the table is drawn: the match screen's own tests draw it, and a run that makes
+    /// several table views one after the other crashes inside Qt Quick 3D as it draws one.
+    Avvio avviata(const std::function<bool()>& clic) {
+        Avvio a;
+        const auto c = QObject::connect(app->gioco(), &Gioco::impostazioniChanged, app, [&] {
+            if (a.partito || app->schermo() != Schermo::partita) return;
+            a = {true, app->tipoPartita(), app->gioco()->impostazioni(), app->livelloInCorso()};
+            // Left as soon as it is made, ahead of the window's next frame.
+            QMetaObject::invokeMethod(app, [this] { app->abbandona(); }, Qt::QueuedConnection);
+        }, Qt::DirectConnection);
+        const bool ok = clic() && aspetta([&] { return a.partito && app->schermo() != Schermo::partita; }, 10000);
+        QObject::disconnect(c);
+        a.partito = ok && a.partito;
+        return a;
+    }
+    /// Back to the home, with its entrance played to the end.
+    bool aCasa() {
+        app->impostaPremioGiorno(std::nullopt);
+        app->impostaPannello(std::nullopt);
+        app->impostaMostraRuota(false);
+        if (app->schermo() != Schermo::home) app->abbandona();
+        if (app->schermo() != Schermo::home) app->impostaSchermo(Schermo::home);
+        return aspetta([&] {
+            auto* m = elemento("mezzo");
+            return m && m->opacity() >= 1 && elemento("telaHome");
+        });
+    }
+    /// Gives the home (the window's content, under its title strip) `l` × `a` points.
+    bool dimensione(int l, int a) {
+        auto* h = attuale();
+        if (!h) return false;
+        const int striscia = w->height() - static_cast<int>(h->height());
+        w->resize(l, a + striscia);
+        return aspetta([&] {
+            auto* home = attuale();
+            return home && home->width() == l && home->height() == a;
+        }) && fotogrammi(3);
+    }
+    QString testoDi(QQuickItem* dove, const char* nome) {
+        auto* t = perNome(dove, QString::fromLatin1(nome));
+        return t ? (t->property("text").isValid() ? t->property("text").toString() : t->property("testo").toString())
+                 : QStringLiteral("<assente>");
+    }
+};
+
+}  // namespace
+
+// At start the home is shown and asks for the daily prize, which a fresh profile is due.
+TEST_F(Home, apreSullaHomeEChiedeIlPremioDelGiorno) {
+    EXPECT_EQ(app->schermo(), Schermo::home);
+    ASSERT_TRUE(aspetta([&] { return presente("premioGiorno"); }));
+    EXPECT_TRUE(app->premioGiorno().has_value());
+    app->impostaPremioGiorno(std::nullopt);
+    ASSERT_TRUE(aspetta([&] { return !presente("premioGiorno"); }));
+}
+
+// The canvas fills the window at any size: scaled down at the smallest window, at its
+// design size at 1240 × 776.
+TEST_F(Home, laTelaADueMisure) {
+    ASSERT_TRUE(aCasa());
+    auto* tela = elemento("telaHome");
+    ASSERT_TRUE(dimensione(1100, 700));
+    EXPECT_NEAR(tela->scale(), 1100.0 / 1240, 1e-6);
+    EXPECT_NEAR(tela->width(), 1240, 1e-6);
+    EXPECT_NEAR(tela->height(), 700 * 1240.0 / 1100, 1e-6);
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-1100x700"))));
+    ASSERT_TRUE(dimensione(1240, 776));
+    EXPECT_NEAR(tela->scale(), 1, 1e-6);
+    EXPECT_NEAR(tela->width(), 1240, 1e-6);
+    EXPECT_NEAR(tela->height(), 776, 1e-6);
+    // Every block stands inside the canvas.
+    for (const char* nome : {"barraAlta", "mezzo", "barraBassa", "firma"}) {
+        auto* b = elemento(nome);
+        ASSERT_TRUE(b) << nome;
+        const QRectF r = b->mapRectToItem(tela, QRectF(0, 0, b->width(), b->height()));
+        EXPECT_TRUE(QRectF(0, 0, 1240, 776).contains(r)) << nome;
+    }
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-1240x776"))));
+}
+
+// Each tile and card leads where it should, after its click.
+TEST_F(Home, ogniVoceConduceDoveDeve) {
+    struct Caso {
+        const char* nome;
+        std::function<bool(Applicazione*)> arrivato;
+    };
+    const auto schermo = [](Schermo s) { return [s](Applicazione* a) { return a->schermo() == s; }; };
+    const auto pannello = [](Pannello p) { return [p](Applicazione* a) { return a->pannello() == p; }; };
+    const std::vector<Caso> casi{
+        {"voceTornei", schermo(Schermo::tornei)},
+        {"voceEvento", schermo(Schermo::eventi)},
+        {"voceNegozio", schermo(Schermo::negozio)},
+        {"schedaStecca", schermo(Schermo::negozio)},
+        {"schedaCollezione", schermo(Schermo::negozio)},
+        {"eroeCarriera", schermo(Schermo::carriera)},
+        {"tutteLeSale", schermo(Schermo::carriera)},
+        {"cartaSerie", schermo(Schermo::carriera)},
+        {"cartaRuota", [](Applicazione* a) { return a->mostraRuota(); }},
+        {"cartaMissioni", pannello(Pannello::missioni)},
+        {"cartaTrofei", pannello(Pannello::trofei)},
+        {"schedaStrada", pannello(Pannello::strada)},
+        // Without the account the plate opens the prize road.
+        {"targa", pannello(Pannello::strada)},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_TRUE(aCasa()) << c.nome;
+        ASSERT_TRUE(clicca(c.nome)) << c.nome;
+        EXPECT_TRUE(aspetta([&] { return c.arrivato(app); }, 10000)) << c.nome;
+    }
+    ASSERT_TRUE(aCasa());
+    // The signature opens the maker's site and nothing else.
+    aperti.clear();
+    ASSERT_TRUE(clicca("firma"));
+    ASSERT_TRUE(aspetta([&] { return !aperti.isEmpty(); }));
+    EXPECT_EQ(aperti, QList<QUrl>{Contatti::sito()});
+    EXPECT_EQ(app->schermo(), Schermo::home);
+}
+
+// Every return to the home asks again: a new day brings the daily prize; and while PV_VAI
+// says "difficolta" the chooser opens by itself, on nine-ball with PV_SPECIALITA "9".
+TEST_F(Home, ilPremioDelGiornoEPVVaiAOgniRitorno) {
+    ASSERT_TRUE(aCasa());
+    app->impostaPremioGiorno(std::nullopt);
+    app->impostaSchermo(Schermo::negozio);
+    ASSERT_TRUE(aCasa());
+    EXPECT_FALSE(app->premioGiorno().has_value());  // already taken today
+    secondi += 86400;
+    app->impostaSchermo(Schermo::negozio);
+    ASSERT_TRUE(aCasa());
+    EXPECT_TRUE(app->premioGiorno().has_value());
+    app->impostaPremioGiorno(std::nullopt);
+
+    qputenv("PV_VAI", "difficolta");
+    qputenv("PV_SPECIALITA", "9");
+    app->impostaSchermo(Schermo::negozio);
+    ASSERT_TRUE(aCasa());
+    ASSERT_TRUE(aspetta([&] { return presente("sceltaDifficolta"); }));
+    EXPECT_EQ(finestraDi("sceltaDifficolta")->property("titolo").toString(), QStringLiteral("PALLA 9"));
+    qunsetenv("PV_SPECIALITA");
+    app->impostaSchermo(Schermo::negozio);
+    ASSERT_TRUE(aCasa());
+    ASSERT_TRUE(aspetta([&] { return presente("sceltaDifficolta"); }));
+    EXPECT_EQ(finestraDi("sceltaDifficolta")->property("titolo").toString(), QStringLiteral("PALLA 8"));
+    qunsetenv("PV_VAI");
+    app->impostaSchermo(Schermo::negozio);
+    ASSERT_TRUE(aCasa());
+    EXPECT_FALSE(presente("sceltaDifficolta"));
+}
+
+// A profile with things waiting: the cards light and count them, the tournament tile is
+// highlighted; the cards are the same items before and after, so their hover and
+// breathing carry on.
+TEST_F(Home, unProfiloConPremiInAttesa) {
+    ASSERT_TRUE(aCasa());
+    QQuickItem* strada = elemento("schedaStrada");
+    QQuickItem* missioni = elemento("cartaMissioni");
+    ASSERT_TRUE(strada && missioni);
+    Profilo p = app->profilo();
+    p.nome = "Giulia";
+    p.esperienza = Profilo::esperienzaPerLivello(6) + 40;
+    p.premiRitirati = {2, 3};
+    for (Missione& m : p.missioni) m.fatto = m.obiettivo;
+    p.vittorieDiFila = 3;
+    p.vinte = 27;
+    p.perse = 9;
+    p.monete = 18450;
+    p.diamanti = 37;
+    p.statistiche.palle = 412;
+    p.torneo = Torneo{};
+    const auto& daMontare = Negozio::daMontare();
+    if (!daMontare.empty()) p.pezzi[daMontare.front().id] = 3;
+    app->impostaProfilo(p);
+    ASSERT_TRUE(aspetta([&] { return testoDi(strada, "ritiraStrada") == QStringLiteral("RITIRA 3 PREMI"); }))
+        << testoDi(strada, "ritiraStrada").toStdString();
+    EXPECT_EQ(elemento("schedaStrada"), strada);
+    EXPECT_EQ(elemento("cartaMissioni"), missioni);
+    EXPECT_EQ(testoDi(missioni, "targhetta"), QStringLiteral("RITIRA"));
+    EXPECT_EQ(testoDi(elemento("cartaSerie"), "targhetta"), QStringLiteral("+30% monete"));
+    EXPECT_TRUE(elemento("voceTornei")->property("evidenzia").toBool());
+    EXPECT_EQ(testoDi(elemento("voceTornei"), "sotto"), QStringLiteral("Il tuo torneo ti aspetta"));
+    EXPECT_EQ(testoDi(elemento("barraAlta"), "esperienza"),
+              QString::fromStdString(std::to_string(40) + " / " +
+                                     std::to_string(Profilo::esperienzaPerLivello(7) - Profilo::esperienzaPerLivello(6)) +
+                                     " esperienza"));
+    // The counters count up to their new numbers.
+    ASSERT_TRUE(aspetta([&] {
+        QStringList numeri;
+        QList<QQuickItem*> tutti;
+        discendenti(elemento("barraAlta"), tutti);
+        for (QQuickItem* c : tutti)
+            if (c->objectName() == QLatin1String("numero")) numeri << c->property("text").toString();
+        return numeri.contains(QStringLiteral("18.450")) && numeri.contains(QStringLiteral("37"));
+    }));
+    ASSERT_TRUE(fotogrammi(3));
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-premi"))));
+}
+
+// A quick match at each difficulty, in both games; the two-player button of the chooser
+// keeps the chooser's game; closing it leaves the home as it was.
+TEST_F(Home, laSceltaDellaDifficolta) {
+    struct Caso {
+        const char* voce;
+        const char* riga;
+        double livello;
+        Specialita specialita;
+    };
+    for (const Caso& c : {Caso{"voce8", "difficoltaFacile", 0.12, Specialita::palla8},
+                          Caso{"voce9", "difficoltaMedio", 0.45, Specialita::palla9},
+                          Caso{"voce8", "difficoltaDifficile", 0.75, Specialita::palla8},
+                          Caso{"voce9", "difficoltaCampione", 1.0, Specialita::palla9}}) {
+        ASSERT_TRUE(aCasa()) << c.riga;
+        ASSERT_TRUE(clicca(c.voce)) << c.riga;
+        ASSERT_TRUE(aspetta([&] { return presente("sceltaDifficolta"); })) << c.riga;
+        EXPECT_EQ(finestraDi("sceltaDifficolta")->property("titolo").toString(),
+                  c.specialita == Specialita::palla9 ? QStringLiteral("PALLA 9") : QStringLiteral("PALLA 8"));
+        if (c.specialita == Specialita::palla9 && c.livello == 1.0) {
+            ASSERT_TRUE(fotogrammi(3));
+            EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-difficolta"))));
+        }
+        const Avvio a = avviata([&] { return clicca(c.riga, finestraDi("sceltaDifficolta")); });
+        ASSERT_TRUE(a.partito) << c.riga;
+        EXPECT_EQ(a.tipo, TipoPartita::veloce);
+        EXPECT_DOUBLE_EQ(a.impostazioni.livelloComputer, c.livello);
+        EXPECT_EQ(a.impostazioni.specialita, c.specialita);
+        EXPECT_TRUE(a.impostazioni.nomi[1].endsWith(QString::fromLatin1(c.riga + 10))) << c.riga;
+        EXPECT_FALSE(presente("sceltaDifficolta"));
+    }
+    ASSERT_TRUE(aCasa());
+    ASSERT_TRUE(clicca("voce9"));
+    ASSERT_TRUE(aspetta([&] { return presente("sceltaDifficolta"); }));
+    ASSERT_TRUE(clicca("chiudi", finestraDi("sceltaDifficolta")));
+    ASSERT_TRUE(aspetta([&] { return !presente("sceltaDifficolta"); }));
+    EXPECT_EQ(app->schermo(), Schermo::home);
+
+    ASSERT_TRUE(clicca("voce9"));
+    ASSERT_TRUE(aspetta([&] { return presente("sceltaDifficolta"); }));
+    const Avvio a = avviata([&] { return clicca("inDue", finestraDi("sceltaDifficolta")); });
+    ASSERT_TRUE(a.partito);
+    EXPECT_EQ(a.tipo, TipoPartita::due);
+    EXPECT_EQ(a.impostazioni.specialita, Specialita::palla9);
+}
+
+// The two-player chooser starts on eight-ball; nine-ball is one click away.
+TEST_F(Home, dueGiocatoriAOgniSpecialita) {
+    for (const Specialita s : {Specialita::palla8, Specialita::palla9}) {
+        ASSERT_TRUE(aCasa());
+        ASSERT_TRUE(clicca("voceDue"));
+        ASSERT_TRUE(aspetta([&] { return presente("sceltaDue"); }));
+        if (s == Specialita::palla9) {
+            ASSERT_TRUE(clicca("specialita9", finestraDi("sceltaDue")));
+            ASSERT_TRUE(aspetta([&] { return finestraDi("sceltaDue")->property("palla9").toBool(); }));
+            ASSERT_TRUE(fotogrammi(3));
+            EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-due-giocatori"))));
+        }
+        const Avvio a = avviata([&] { return clicca("giocaInDue", finestraDi("sceltaDue")); });
+        ASSERT_TRUE(a.partito);
+        EXPECT_EQ(a.tipo, TipoPartita::due);
+        EXPECT_EQ(a.impostazioni.specialita, s);
+    }
+}
+
+// The career card's "GIOCA" starts the next career level.
+TEST_F(Home, laCarrieraParteDallaSchedaGrande) {
+    ASSERT_TRUE(aCasa());
+    const int64_t livello = app->profilo().livelloSbloccato();
+    const Avvio a = avviata([&] { return clicca("giocaCarriera"); });
+    ASSERT_TRUE(a.partito);
+    EXPECT_EQ(a.tipo, TipoPartita::carriera);
+    EXPECT_EQ(a.livello, livello);
+}
