@@ -115,7 +115,9 @@ TEST(GiocoIntero, Da40A41ConLaFinestraVera) {
     EXPECT_TRUE(QDir(cartella).entryList({"lavoro-*"}).isEmpty());
 
     // Build 41 was started by the script in a session of its own: end it by its id.
-    for (qint64 pid : nuovi) ::kill(static_cast<pid_t>(pid), SIGTERM);
+    for (qint64 pid : nuovi)
+        if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);
     aspetta([&] { return processiDi(eseguibile).isEmpty(); }, 10000);
-    for (qint64 pid : processiDi(eseguibile)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    for (qint64 pid : processiDi(eseguibile))
+        if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
 }

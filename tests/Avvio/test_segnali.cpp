@@ -80,7 +80,10 @@ struct Programma {
     bool termina(int segnale, qint64* ms = nullptr) {
         QElapsedTimer t;
         t.start();
-        ::kill(pid_t(p.processId()), segnale);
+        // A program already gone has no id: kill(0) would signal this whole process group.
+        const qint64 pid = p.processId();
+        if (pid <= 0) return false;
+        ::kill(pid_t(pid), segnale);
         if (!aspetta([&] { return p.state() == QProcess::NotRunning; }, 120000)) return false;
         if (ms) *ms = t.elapsed();
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
