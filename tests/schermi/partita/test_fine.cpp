@@ -2,7 +2,10 @@
 // chest of a report, which is never lost whichever way the panel is left.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "Applicazione.h"
 #include "Carriera.h"
@@ -145,6 +148,17 @@ struct Applicato : ::testing::Test {
         p.account = o;
         p.seme = 11;
         app = std::make_unique<Applicazione>(std::move(p));
+    }
+    // The sound engine opens its device on a thread of its own: the state goes only once
+    // it is open, so that the program never ends while the device is still being opened.
+    void TearDown() override {
+        QElapsedTimer t;
+        t.start();
+        while (app && !app->suoni().motorePronto() && t.elapsed() < 3000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        app.reset();
     }
 
     /// Settles won quick matches until one grants a chest (a draw below 0.35 each).
