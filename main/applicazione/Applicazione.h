@@ -228,6 +228,11 @@ public:
     Q_INVOKABLE void confermaAcquisto();
     Q_INVOKABLE void paginaPagamento(bool tornata);
     Q_INVOKABLE void pagaNelBrowser();
+    /// A payment address that may be shown: https to the game server or a payment host.
+    Q_INVOKABLE bool paginaAmmessa(const QUrl& indirizzo) const { return indirizzoAmmesso(indirizzo); }
+    /// Opens an https address in the default browser (a payment page's link to a new
+    /// window); any other address is not opened. True when it was handed over.
+    Q_INVOKABLE bool apriNelBrowser(const QUrl& indirizzo);
     Q_INVOKABLE void chiudiAcquisto();
     /// Asks the server once for paid purchases and credits them; `fine` learns whether
     /// something was credited.

@@ -175,10 +175,17 @@ void Applicazione::pagaNelBrowser() {
     if (!indirizzoAmmesso(indirizzo)) {
         std::fprintf(stderr, "Brontavia: pagina di pagamento non ammessa: %s\n",
                      indirizzo.toDisplayString(QUrl::RemoveQuery).toUtf8().constData());
+        impostaAvviso(QStringLiteral("Questa pagina di pagamento non è sicura: non la apro. Non è stato addebitato nulla."));
         return;
     }
     m_parti.apriNelBrowser(indirizzo);
     impostaAcquisto(Acquisto::attesa());
+}
+
+bool Applicazione::apriNelBrowser(const QUrl& indirizzo) {
+    if (!indirizzo.isValid() || indirizzo.scheme().toLower() != QLatin1String("https") || indirizzo.host().isEmpty())
+        return false;
+    return m_parti.apriNelBrowser(indirizzo);
 }
 
 void Applicazione::chiudiAcquisto() {
