@@ -41,6 +41,40 @@ std::optional<double> numero(std::string_view t) {
     return meno ? -valore : valore;
 }
 
+namespace {
+bool soloCifre(std::string_view t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+}  // namespace
+
+std::optional<long long> intero(std::string_view t, bool conSegno) {
+    bool meno = false;
+    if (conSegno && !t.empty() && (t.front() == '+' || t.front() == '-')) {
+        meno = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (!soloCifre(t)) return std::nullopt;
+    // Read the magnitude unsigned so that the most negative value still fits.
+    unsigned long long m = 0;
+    auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), m);
+    if (errore != std::errc() || fine != t.data() + t.size()) return std::nullopt;
+    constexpr unsigned long long massimo = 9223372036854775807ull;
+    if (m > massimo + (meno ? 1 : 0)) return std::nullopt;
+    if (meno) return m == massimo + 1 ? (-static_cast<long long>(massimo) - 1) : -static_cast<long long>(m);
+    return static_cast<long long>(m);
+}
+
+std::optional<unsigned long long> naturale(std::string_view t) {
+    if (!soloCifre(t)) return std::nullopt;
+    unsigned long long m = 0;
+    auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), m);
+    if (errore != std::errc() || fine != t.data() + t.size()) return std::nullopt;
+    return m;
+}
+
 std::optional<std::string_view> testo(const char* nome) {
     const char* v = std::getenv(nome);
     if (!v) return std::nullopt;

@@ -15,6 +15,14 @@ std::optional<double> numero(std::string_view testo);
 /// variable is not set or is not such a number.
 std::optional<double> numeroDa(const char* nome);
 
+/// A decimal integer written in full: an optional sign (none when `conSegno` is false),
+/// then digits only, within a signed 64-bit integer. Anything else, an empty text or a
+/// value that does not fit, gives no value.
+std::optional<long long> intero(std::string_view testo, bool conSegno = true);
+
+/// The same for an unsigned 64-bit integer: digits only, no sign.
+std::optional<unsigned long long> naturale(std::string_view testo);
+
 /// The raw text of a variable, absent when not set.
 std::optional<std::string_view> testo(const char* nome);
 
