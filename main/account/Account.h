@@ -143,6 +143,10 @@ public:
                 const std::optional<Profilo>& profilo, Fatto fine);
     Q_INVOKABLE void annullaCodice();
     Q_INVOKABLE void annullaGoogle();
+    /// The sign-in state and the address awaiting its code, set from outside with nothing
+    /// sent: the self-test shows the code step this way.
+    void impostaStatoProva(Stato s) { impostaStato(s); }
+    void impostaAttesaCodiceProva(const std::optional<QString>& email) { impostaAttesaCodice(email); }
 
     // The same calls for the views: each returns a request number at once; `finito`
     // carries that number and the error (null on success) when the call ends, so a view

@@ -160,6 +160,9 @@ public:
     Q_INVOKABLE void avvisa(const QString& testo);
     Q_INVOKABLE void provaVittoria();
     Q_INVOKABLE void provaSconfitta();
+    /// Sets the phase from outside, with nothing else: the self-test ends a match on
+    /// screen this way to show a report of its own.
+    void impostaFase(Fase f) { setFase(f); }
 
     // Injectable for tests and tools.
     /// The shortest time the computer thinks, in seconds (0.9 unless changed).
