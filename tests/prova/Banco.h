@@ -1,0 +1,106 @@
+#pragma once
+// What the self-test's headless tests share: a real application state (engine, economy,
+// the silent sound output, preferences in a scratch file) whose account talks to the fake
+// game server on the loopback, in self-test mode; the runner started on it with the
+// parameters of the test, its lines collected and its end recorded.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Applicazione.h"
+#include "EventoSpeciale.h"
+#include "Parametri.h"
+#include "Preferenze.h"
+#include "Prova.h"
+#include "ServerFinto.h"
+#include "Suoni.h"
+
+inline bool aspetta(const std::function<bool()>& condizione, int ms = 10000) {
+    QDeadlineTimer limite(ms);
+    while (!condizione()) {
+        if (limite.hasExpired()) return condizione();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+inline void pausa(int ms) {
+    QDeadlineTimer limite(ms);
+    while (!limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class Banco : public ::testing::Test {
+protected:
+    static constexpr const char* segreto = "collaudo-segreto";
+
+    void SetUp() override {
+        ASSERT_TRUE(cartella.isValid());
+        // Self-test mode: nothing is saved; the test header goes to the server.
+        qputenv("PV_PROVA", "prova");
+        qputenv("PV_COLLAUDO", segreto);
+        qputenv("PV_ACCOUNT_FILE", cartella.filePath(QStringLiteral("account.json")).toUtf8());
+        server = std::make_unique<ServerFinto>();
+        server->segretoCollaudo = QString::fromLatin1(segreto);
+    }
+    void TearDown() override {
+        if (app) {
+            aspetta([&] { return app->suoni().motorePronto(); }, 3000);
+            app.reset();
+        }
+        EventoSpeciale::forzato.clear();
+        for (const char* v : {"PV_PROVA", "PV_COLLAUDO", "PV_ACCOUNT_FILE"}) qunsetenv(v);
+    }
+
+    Applicazione& avvia() {
+        Applicazione::Parti parti;
+        parti.preferenze = std::make_unique<PreferenzeQt>(cartella.filePath(QStringLiteral("preferenze.ini")));
+        Account::Opzioni o;
+        o.attivo = true;
+        o.server = server->base();
+        o.tempi.ritardo = Tempi::ms(100);
+        o.tempi.subito = Tempi::ms(5);
+        o.tempi.attesa = Tempi::ms(5000);
+        o.tempi.inattivita = Tempi::ms(5000);
+        o.applicazioneAttiva = [] { return true; };
+        parti.account = o;
+        parti.seme = 42;
+        parti.scala = 0.001;
+        app = std::make_unique<Applicazione>(std::move(parti));
+        return *app;
+    }
+
+    /// Runs scenario `nome` with these variables on a fresh application state; every delay
+    /// of the scenario shortened by `scala`.
+    Applicazione& prova(const QString& nome, std::map<std::string, std::string> variabili = {}, double scala = 0.01) {
+        if (!app) avvia();
+        Prova::Opzioni o;
+        variabili["PV_PROVA"] = nome.toStdString();
+        o.parametri = Prova::Parametri::leggi(
+            [variabili](const char* n) -> std::optional<std::string> {
+                auto it = variabili.find(n);
+                if (it == variabili.end()) return std::nullopt;
+                return it->second;
+            },
+            10);
+        o.scala = scala;
+        o.scrivi = [this](const std::string& riga) { righe.push_back(riga); };
+        o.termina = [this](int codice) { uscita = codice; };
+        o.secondi = [] { return qint64(1'780'000'000); };
+        Prova::avvia(nome, *app, std::move(o));
+        return *app;
+    }
+
+    QTemporaryDir cartella;
+    std::unique_ptr<ServerFinto> server;
+    std::unique_ptr<Applicazione> app;
+    std::vector<std::string> righe;
+    std::optional<int> uscita;
+};
