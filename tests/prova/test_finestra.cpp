@@ -17,6 +17,7 @@
 #include "Banco.h"
 #include "PollivoApp.h"
 #include "Preferenze.h"
+#include "Gioco.h"
 #include "Prova.h"
 
 namespace {
@@ -53,6 +54,14 @@ protected:
             o.scrivi = [this](const std::string& riga) { righe.push_back(riga); };
             o.termina = [this](int codice) { uscita = codice; };
             Prova::avvia(scenario, stato, std::move(o));
+            // The script needs the player's break: a match that gave it to the computer
+            // is dealt again with the next seeds until the player has it.
+            Gioco& g = *stato.gioco();
+            for (int k = 0; conBreakUmano && !g.turnoUmano() && k < 64; ++k) {
+                Impostazioni i = g.impostazioni();
+                ++i.seme;
+                g.nuovaPartita(i);
+            }
         });
         ASSERT_TRUE(entrata->apri());
         w = entrata->finestra();
@@ -100,6 +109,7 @@ protected:
     Applicazione* app = nullptr;
     std::vector<std::string> righe;
     std::optional<int> uscita;
+    bool conBreakUmano = false;
 };
 
 TEST_F(Finestra, tabellonePersoInFinale) {
@@ -155,11 +165,11 @@ TEST_F(Finestra, vittoriaConIlSuoResoconto) {
 }
 
 TEST_F(Finestra, comandiSullaVistaDelTavolo) {
+    conBreakUmano = true;
     apri("comandi");
     ASSERT_TRUE(aspetta([&] { return !righe.empty(); }, 60000));
     ASSERT_TRUE(aspetta([&] { return righe.size() >= 5 || righe[0].find("non pronto") != std::string::npos; }, 10000));
     for (const auto& r : righe) std::printf("%s", r.c_str());
-    if (righe.size() == 1) GTEST_SKIP() << righe[0];
     ASSERT_EQ(righe.size(), 5u);
     EXPECT_EQ(righe[0], "COMANDI puntatore libero: mira spostata di 0.000 gradi (deve essere 0)\n");
     EXPECT_EQ(righe[1].rfind("COMANDI trascinato piano 40 punti: mira spostata di ", 0), 0u);

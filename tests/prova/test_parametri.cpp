@@ -53,7 +53,7 @@ TEST(Interi, soloCifreConSegnoFacoltativo) {
     EXPECT_EQ(Ambiente::naturale("123"), 123ULL);
 }
 
-TEST(Finestra, larghezzaPerAltezza) {
+TEST(Dimensioni, larghezzaPerAltezza) {
     using Lati = std::optional<std::pair<double, double>>;
     const std::pair<const char*, Lati> casi[] = {
         {"1280x800", std::pair{1280.0, 800.0}},
