@@ -17,7 +17,9 @@
 #include "Banco.h"
 #include "PollivoApp.h"
 #include "Preferenze.h"
+#include "AdattatoreScena.h"
 #include "Gioco.h"
+#include "ScenaTavolo.h"
 #include "Prova.h"
 
 namespace {
@@ -185,6 +187,62 @@ TEST_F(Finestra, codiceInAttesa) {
     ASSERT_TRUE(aspetta([&] { return app->account()->attesaCodice().has_value(); }, 30000));
     EXPECT_EQ(app->account()->stato(), Account::Stato::fuori);
     fotografa("codice");
+}
+
+TEST_F(Finestra, effettiDellUrtoRipetuti) {
+    apri("effetti", {{"PV_EFFETTO", "urto"}, {"PV_OGNI", "0.5"}});
+    ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
+    const int primo = app->gioco()->fiammataID();
+    ASSERT_TRUE(aspetta([&] { return app->gioco()->fiammataID() >= primo + 2; }, 30000));
+    EXPECT_EQ(app->gioco()->fiammata(), QStringLiteral("DOPPIETTA!"));
+    fotografa("effetti");
+}
+
+TEST_F(Finestra, festaAOgniBuca) {
+    apri("festa", {{"PV_OGNI", "0.5"}});
+    ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
+    ScenaTavolo* tavolo = AdattatoreScena::tavoloDi(*app->gioco());
+    ASSERT_TRUE(tavolo);
+    // Each replay celebrates at every one of the six pockets.
+    int buche = 0;
+    auto prima = tavolo->allaBuca;
+    tavolo->allaBuca = [&buche, prima](int n) {
+        ++buche;
+        if (prima) prima(n);
+    };
+    ASSERT_TRUE(aspetta([&] { return buche >= 12; }, 30000));
+    fotografa("festa");
+    tavolo->allaBuca = prima;
+}
+
+TEST_F(Finestra, torneoGiocatoDalComputer) {
+    apri("torneo-gioca", {{"PV_AUTO", ""}});
+    ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
+    EXPECT_TRUE(app->gioco()->impostazioni().automatico);
+    // The computer plays both sides: shots follow one another with nobody's input.
+    ASSERT_TRUE(aspetta([&] {
+        const auto& p = app->gioco()->partita();
+        return p.colpi[0] + p.colpi[1] >= 2;
+    }, 120000));
+    fotografa("torneo-gioca");
+}
+
+TEST_F(Finestra, esciDallaPartitaAllaCarriera) {
+    // The match's first frames may take longer than the exit timer on a software
+    // rasteriser: the match is known by its settings, the way out by the screen.
+    apri("partita", {{"PV_ESCI", "2"}, {"PV_DOVE", "carriera"}});
+    ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("carriera"); }, 30000));
+    EXPECT_EQ(app->schermo(), Schermo::carriera);
+    EXPECT_EQ(app->tipoPartita(), TipoPartita::veloce);
+    EXPECT_EQ(app->gioco()->impostazioni().nomi[1], QStringLiteral("Computer · Medio"));
+    fotografa("esci-carriera");
+}
+
+TEST_F(Finestra, premioVolto) {
+    apri("premio-volto");
+    ASSERT_TRUE(aspetta([&] { return presente("premioMostrato"); }, 30000));
+    EXPECT_EQ(app->premioMostrato(), Premio::volto("drago"));
+    fotografa("premio-volto");
 }
 
 }  // namespace

@@ -136,6 +136,16 @@ TEST_F(Programma, fotoImmagini) {
     EXPECT_EQ(QDir(c).entryList({QStringLiteral("*.png")}, QDir::Files).size(), 24);
 }
 
+TEST_F(Programma, fotoScrignoApertura) {
+    const QString c = cartellaFoto(QStringLiteral("foto-scrigno-apertura"));
+    const Esito e = esegui(QStringLiteral("foto-scrigno-apertura"), {{"PV_CARTELLA", c}}, 540);
+    ASSERT_TRUE(e.finito) << e.errori.constData();
+    EXPECT_EQ(e.codice, 0) << e.errori.constData();
+    // Every kind at 24 frames a second over 1.9 s: frames 0 to 45.
+    EXPECT_EQ(QDir(c).entryList({QStringLiteral("scrigno-*.png")}, QDir::Files).size(), 3 * 46);
+    EXPECT_EQ(QImage(c + "/scrigno-2-45.png").size(), QSize(700, 500));
+}
+
 TEST_F(Programma, esportazioneSenzaCartellaOCartellaMancante) {
     // Without a folder: nothing written, the program ends at once with success.
     Esito e = esegui(QStringLiteral("foto-web"), {}, 120);
