@@ -95,6 +95,14 @@ protected:
         o.termina = [this](int codice) { uscita = codice; };
         o.secondi = [] { return qint64(1'780'000'000); };
         Prova::avvia(nome, *app, std::move(o));
+        // A script that needs the player's break: a match that gave it to the computer is
+        // dealt again with other seeds until the player has it.
+        Gioco& g = *app->gioco();
+        for (int k = 0; conBreakUmano && !g.turnoUmano() && k < 64; ++k) {
+            Impostazioni i = g.impostazioni();
+            i.seme = i.seme * 6364136223846793005ULL + 1442695040888963407ULL;
+            g.nuovaPartita(i);
+        }
         return *app;
     }
 
@@ -103,4 +111,5 @@ protected:
     std::unique_ptr<Applicazione> app;
     std::vector<std::string> righe;
     std::optional<int> uscita;
+    bool conBreakUmano = false;
 };

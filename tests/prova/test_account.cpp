@@ -1,5 +1,6 @@
 // The account scenario against the fake game server on the loopback: its lines with and
-// without a promotion code, and a failing run that never ends with success.
+// without a promotion code, and a failing run that never ends with success. The pauses
+// are the real ones: the upload must land within the 1.5 s the scenario gives it.
 #include "Banco.h"
 
 #include "ScenarioAccount.h"
@@ -9,7 +10,7 @@ namespace {
 class ScenarioAccountProva : public Banco {};
 
 TEST_F(ScenarioAccountProva, senzaPromo) {
-    prova(QStringLiteral("account"));
+    prova(QStringLiteral("account"), {}, 1);
     ASSERT_TRUE(aspetta([&] { return uscita.has_value(); }, 20000));
     EXPECT_EQ(*uscita, 0);
     const std::vector<std::string> attese{
@@ -33,7 +34,7 @@ TEST_F(ScenarioAccountProva, senzaPromo) {
 
 TEST_F(ScenarioAccountProva, conPromo) {
     server->aggiungiPromo(QStringLiteral("BENVENUTO"), 500, 5);
-    prova(QStringLiteral("account"), {{"PV_PROMO", "BENVENUTO"}});
+    prova(QStringLiteral("account"), {{"PV_PROMO", "BENVENUTO"}}, 1);
     ASSERT_TRUE(aspetta([&] { return uscita.has_value(); }, 20000));
     EXPECT_EQ(*uscita, 0);
     ASSERT_EQ(righe.size(), 10u);
@@ -47,7 +48,7 @@ TEST_F(ScenarioAccountProva, erroreFermaLaCorsa) {
     // The server fails the registration: one ERRORE line, nothing after it, status 1.
     server->interviene(QStringLiteral("v1/registra"),
                        {.stato = 409, .corpo = QByteArray(R"({"errore":"email","messaggio":"Questa email è già in uso."})")});
-    prova(QStringLiteral("account"));
+    prova(QStringLiteral("account"), {}, 1);
     ASSERT_TRUE(aspetta([&] { return uscita.has_value(); }, 20000));
     EXPECT_EQ(*uscita, 1);
     ASSERT_EQ(righe.size(), 1u);
@@ -63,7 +64,7 @@ TEST_F(ScenarioAccountProva, rifiutoMancatoNonPassa) {
     const QByteArray regalo(R"({"monete":500,"diamanti":5})");
     server->interviene(QStringLiteral("v1/promo"), {.stato = 200, .corpo = regalo});
     server->interviene(QStringLiteral("v1/promo"), {.stato = 200, .corpo = regalo});
-    prova(QStringLiteral("account"), {{"PV_PROMO", "BENVENUTO"}});
+    prova(QStringLiteral("account"), {{"PV_PROMO", "BENVENUTO"}}, 1);
     ASSERT_TRUE(aspetta([&] { return uscita.has_value(); }, 20000));
     EXPECT_EQ(*uscita, 1);
     EXPECT_EQ(righe.size(), 9u);

@@ -70,6 +70,11 @@ TEST_F(Corsa, schermiPerNome) {
         EXPECT_EQ(app->schermo(), schermo) << nome;
     }
     app.reset();
+    prova(QStringLiteral("evento"));
+    EXPECT_EQ(app->schermo(), Schermo::partita);
+    EXPECT_EQ(app->tipoPartita(), TipoPartita::evento);
+    EXPECT_FALSE(app->gioco()->impostazioni().automatico);
+    app.reset();
     prova(QStringLiteral("tornei"));
     EXPECT_EQ(app->profilo().monete, 4000);
     EXPECT_EQ(app->profilo().esperienza, 500);
@@ -260,13 +265,9 @@ TEST_F(Corsa, effettiRipetuti) {
 }
 
 TEST_F(Corsa, miraRiportaQuattroGiri) {
+    conBreakUmano = true;
     prova(QStringLiteral("mira"));
-    ASSERT_TRUE(aspetta([&] { return !righe.empty(); }));
-    if (righe.size() == 1) {
-        // The computer may have the break: then the one line says so.
-        EXPECT_EQ(righe[0].rfind("MIRA: non in fase di mira (", 0), 0u) << righe[0];
-        return;
-    }
+    ASSERT_TRUE(aspetta([&] { return righe.size() >= 4; })) << (righe.empty() ? "" : righe[0]);
     ASSERT_EQ(righe.size(), 4u);
     const char* etichette[] = {"piano (40 punti/s)", "medio (300 punti/s)", "ampio (2000 punti/s)", "Maiuscole"};
     for (size_t k = 0; k < 4; ++k) {
@@ -275,6 +276,22 @@ TEST_F(Corsa, miraRiportaQuattroGiri) {
         // Numbers with a point whatever the locale.
         EXPECT_FALSE(std::regex_search(righe[k], std::regex("[0-9],[0-9]"))) << righe[k];
     }
+}
+
+TEST_F(Corsa, miraSenzaFaseDiMira) {
+    // The computer breaks: nothing is aimed, one line says why.
+    prova(QStringLiteral("mira"));
+    Gioco& g = *app->gioco();
+    for (int k = 0; g.turnoUmano() && k < 64; ++k) {
+        Impostazioni i = g.impostazioni();
+        i.seme = i.seme * 6364136223846793005ULL + 1442695040888963407ULL;
+        g.nuovaPartita(i);
+    }
+    ASSERT_FALSE(g.turnoUmano());
+    ASSERT_TRUE(aspetta([&] { return !righe.empty(); }));
+    pausa(50);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].rfind("MIRA: non in fase di mira (computer", 0), 0u) << righe[0];
 }
 
 TEST_F(Corsa, comandiSenzaVistaNonPronto) {

@@ -57,11 +57,11 @@ protected:
             o.termina = [this](int codice) { uscita = codice; };
             Prova::avvia(scenario, stato, std::move(o));
             // The script needs the player's break: a match that gave it to the computer
-            // is dealt again with the next seeds until the player has it.
+            // is dealt again with other seeds until the player has it.
             Gioco& g = *stato.gioco();
             for (int k = 0; conBreakUmano && !g.turnoUmano() && k < 64; ++k) {
                 Impostazioni i = g.impostazioni();
-                ++i.seme;
+                i.seme = i.seme * 6364136223846793005ULL + 1442695040888963407ULL;
                 g.nuovaPartita(i);
             }
         });
