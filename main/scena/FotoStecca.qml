@@ -26,7 +26,7 @@ Item {
             antialiasingMode: SceneEnvironment.MSAA
             antialiasingQuality: SceneEnvironment.High
         }
-        Texture { id: sonda; textureData: radice.ambiente }
+        Texture { id: sonda; textureData: CopiaTexture { sorgente: radice.ambiente } }
         camera: OrthographicCamera {
             position: Qt.vector3d(0, 0, 0.5)
             clipNear: 0.01
@@ -50,7 +50,7 @@ Item {
                     id: pezzo
                     required property PezzoTavolo modelData
                     readonly property Materiale m: modelData.materiale
-                    geometry: modelData.geometria
+                    geometry: CopiaGeometria { sorgente: pezzo.modelData.geometria }
                     materials: radice.leggero.attivo ? [leggero] : [pieno]
                     MaterialeTavolo { id: pieno; m: pezzo.m }
                     MaterialeRiflesso {

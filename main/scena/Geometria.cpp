@@ -1,5 +1,14 @@
 #include "Geometria.h"
 
+// Whoever makes the scene's meshes and pictures shows them through the copies of module
+// Brontavia.Scena (see Copie.h), and studios of their own import it whether or not the
+// program imported the module's plugin: naming the module's registration links it in, and
+// the module then registers itself when a scene first imports it.
+void qml_register_types_Brontavia_Scena();
+namespace {
+[[gnu::used]] void (*const registrazioneModulo)() = &qml_register_types_Brontavia_Scena;
+}
+
 Geometria::Geometria(QObject* proprietario) : QQuick3DGeometry() { setParent(proprietario); }
 
 Geometria::Geometria(const Maglia& m, QObject* proprietario) : Geometria(proprietario) { imposta(m); }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Brontavia.Scena
 import "qrc:/Riflesso"
 
 // The still life of the icon: three balls and a cue tip on cloth, under a warm key light
@@ -49,7 +50,7 @@ Item {
             tonemapMode: SceneEnvironment.TonemapModeFilmic
         }
         Texture { id: fileAmbiente; source: radice.ambienteFile }
-        Texture { id: disegnoAmbiente; textureData: radice.ambiente }
+        Texture { id: disegnoAmbiente; textureData: CopiaTexture { sorgente: radice.ambiente } }
 
         camera: PerspectiveCamera {
             position: radice.posCamera
@@ -85,13 +86,13 @@ Item {
             ruvidezza: 0.93
         }
         Model {
-            geometry: radice.geoPanno
+            geometry: CopiaGeometria { sorgente: radice.geoPanno }
             receivesShadows: true
             materials: radice.leggero.attivo ? [pannoLeggero] : [pannoPieno]
             PrincipledMaterial {
                 id: pannoPieno
                 baseColorMap: Texture {
-                    textureData: radice.panno
+                    textureData: CopiaTexture { sorgente: radice.panno }
                     scaleU: 4; scaleV: 4
                     tilingModeHorizontal: Texture.Repeat
                     tilingModeVertical: Texture.Repeat
@@ -116,7 +117,7 @@ Item {
             delegate: Model {
                 id: palla
                 required property var modelData
-                geometry: radice.geoPalla
+                geometry: CopiaGeometria { sorgente: radice.geoPalla }
                 position: modelData.posizione
                 rotation: modelData.rotazione
                 castsShadows: true
@@ -134,7 +135,7 @@ Item {
                 PrincipledMaterial {
                     id: pallaPiena
                     baseColorMap: Texture {
-                        textureData: palla.modelData.texture
+                        textureData: CopiaTexture { sorgente: palla.modelData.texture }
                         generateMipmaps: true
                         mipFilter: Texture.Linear
                     }
@@ -154,7 +155,7 @@ Item {
                 delegate: Model {
                     id: pezzo
                     required property var modelData
-                    geometry: modelData.geometria
+                    geometry: CopiaGeometria { sorgente: pezzo.modelData.geometria }
                     castsShadows: true
                     receivesShadows: true
                     materials: radice.leggero.attivo ? [pezzoLeggero] : [pezzoPieno]
@@ -179,7 +180,7 @@ Item {
                         clearcoatAmount: modelData.materiale.vernice
                         clearcoatRoughnessAmount: modelData.materiale.verniceRuvidezza
                         property Texture mappa: Texture {
-                            textureData: modelData.materiale.mappa
+                            textureData: CopiaTexture { sorgente: pezzo.modelData.materiale.mappa }
                             scaleU: modelData.materiale.scalaU
                             scaleV: modelData.materiale.scalaV
                             tilingModeHorizontal: Texture.Repeat

@@ -45,7 +45,7 @@ CustomMaterial {
     // The texture is the material's own, made before the input that shows it (see
     // MaterialePalla: a texture made inside its input corrupts memory at tear-down).
     property Texture texMappa: Texture {
-        textureData: mat.m.mappa
+        textureData: CopiaTexture { sorgente: mat.m.mappa }
         tilingModeHorizontal: Texture.Repeat
         tilingModeVertical: Texture.Repeat
         generateMipmaps: true

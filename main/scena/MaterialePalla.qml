@@ -50,12 +50,12 @@ CustomMaterial {
     // torn down, and Qt Quick 3D then writes into the input after it has gone. The
     // inputs take their textures once they hang from the material.
     property Texture texFigura: Texture {
-        textureData: mat.figura
+        textureData: CopiaTexture { sorgente: mat.figura }
         generateMipmaps: true
         mipFilter: Texture.Linear
     }
     property Texture texRiflesso: Texture {
-        textureData: mat.figuraRiflesso
+        textureData: CopiaTexture { sorgente: mat.figuraRiflesso }
         tilingModeHorizontal: Texture.Repeat
         tilingModeVertical: Texture.ClampToEdge
         generateMipmaps: true

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Brontavia.Scena
 
 // The stand-in of a PrincipledMaterial in the photographic studios on a software
 // rasteriser: lit by the studio's lights, the environment taken from `ambiente` (an
@@ -32,14 +33,14 @@ CustomMaterial {
     // material is whole: Qt Quick 3D 6.4 writes into an input after it has gone when a
     // texture made inside it outlives it.
     property Texture texFigura: Texture {
-        textureData: mat.figura
+        textureData: CopiaTexture { sorgente: mat.figura }
         tilingModeHorizontal: Texture.Repeat
         tilingModeVertical: Texture.Repeat
         generateMipmaps: true
         mipFilter: Texture.Linear
     }
     property Texture texRiflesso: Texture {
-        textureData: mat.ambiente.riflesso
+        textureData: CopiaTexture { sorgente: mat.ambiente.riflesso }
         tilingModeHorizontal: Texture.Repeat
         tilingModeVertical: Texture.ClampToEdge
         generateMipmaps: true

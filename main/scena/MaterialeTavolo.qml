@@ -8,7 +8,7 @@ PrincipledMaterial {
     required property Materiale m
 
     property Texture mappaDiffusa: Texture {
-        textureData: mat.m ? mat.m.mappa : null
+        textureData: CopiaTexture { sorgente: mat.m ? mat.m.mappa : null }
         scaleU: mat.m ? mat.m.scalaU : 1
         scaleV: mat.m ? mat.m.scalaV : 1
         tilingModeHorizontal: Texture.Repeat
@@ -17,7 +17,7 @@ PrincipledMaterial {
         mipFilter: Texture.Linear
     }
     property Texture mappaNormale: Texture {
-        textureData: mat.m ? mat.m.mappaNormale : null
+        textureData: CopiaTexture { sorgente: mat.m ? mat.m.mappaNormale : null }
         scaleU: mat.m ? mat.m.scalaDettaglioU : 1
         scaleV: mat.m ? mat.m.scalaDettaglioV : 1
         tilingModeHorizontal: Texture.Repeat
@@ -26,7 +26,7 @@ PrincipledMaterial {
         mipFilter: Texture.Linear
     }
     property Texture mappaRuvida: Texture {
-        textureData: mat.m ? mat.m.mappaRuvidezza : null
+        textureData: CopiaTexture { sorgente: mat.m ? mat.m.mappaRuvidezza : null }
         scaleU: mat.m ? mat.m.scalaDettaglioU : 1
         scaleV: mat.m ? mat.m.scalaDettaglioV : 1
         tilingModeHorizontal: Texture.Repeat

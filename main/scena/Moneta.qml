@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Brontavia.Scena
 import "qrc:/Riflesso"
 
 // The gold coin: a thin disc almost facing the camera, lit warm from the upper left.
@@ -31,7 +32,7 @@ Item {
             antialiasingQuality: SceneEnvironment.High
         }
         Texture { id: fileAmbiente; source: radice.ambienteFile }
-        Texture { id: disegnoAmbiente; textureData: radice.ambiente }
+        Texture { id: disegnoAmbiente; textureData: CopiaTexture { sorgente: radice.ambiente } }
 
         camera: OrthographicCamera {
             position: Qt.vector3d(0, 0, 5)
@@ -63,7 +64,11 @@ Item {
         }
         PrincipledMaterial {
             id: conio
-            baseColorMap: Texture { textureData: radice.faccia; generateMipmaps: true; mipFilter: Texture.Linear }
+            baseColorMap: Texture {
+                textureData: CopiaTexture { sorgente: radice.faccia }
+                generateMipmaps: true
+                mipFilter: Texture.Linear
+            }
             roughness: 0.2
             metalness: 1
         }
@@ -85,9 +90,18 @@ Item {
         }
         Node {
             eulerRotation.x: (Math.PI / 2 - 0.22) * 180 / Math.PI
-            Model { geometry: radice.bordo; materials: radice.leggero.attivo ? [oroLeggero] : [oro] }
-            Model { geometry: radice.sopra; materials: radice.leggero.attivo ? [conioLeggero] : [conio] }
-            Model { geometry: radice.sotto; materials: radice.leggero.attivo ? [conioLeggero] : [conio] }
+            Model {
+                geometry: CopiaGeometria { sorgente: radice.bordo }
+                materials: radice.leggero.attivo ? [oroLeggero] : [oro]
+            }
+            Model {
+                geometry: CopiaGeometria { sorgente: radice.sopra }
+                materials: radice.leggero.attivo ? [conioLeggero] : [conio]
+            }
+            Model {
+                geometry: CopiaGeometria { sorgente: radice.sotto }
+                materials: radice.leggero.attivo ? [conioLeggero] : [conio]
+            }
         }
     }
 }

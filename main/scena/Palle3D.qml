@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Brontavia.Scena
 import "qrc:/Riflesso"
 
 // Glossy balls against a clear background, lit warm from the upper left and cool from
@@ -30,7 +31,7 @@ Item {
             antialiasingQuality: SceneEnvironment.High
         }
         Texture { id: fileAmbiente; source: radice.ambienteFile }
-        Texture { id: disegnoAmbiente; textureData: radice.ambiente }
+        Texture { id: disegnoAmbiente; textureData: CopiaTexture { sorgente: radice.ambiente } }
 
         camera: PerspectiveCamera {
             position: radice.posCamera
@@ -55,14 +56,14 @@ Item {
             delegate: Model {
                 id: palla
                 required property var modelData
-                geometry: modelData.geometria
+                geometry: CopiaGeometria { sorgente: modelData.geometria }
                 position: modelData.posizione
                 rotation: modelData.rotazione
                 materials: radice.leggero.attivo ? [leggera] : [piena]
                 PrincipledMaterial {
                     id: piena
                     baseColorMap: Texture {
-                        textureData: palla.modelData.texture
+                        textureData: CopiaTexture { sorgente: palla.modelData.texture }
                         generateMipmaps: true
                         mipFilter: Texture.Linear
                     }

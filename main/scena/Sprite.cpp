@@ -5,11 +5,6 @@
 #include <QQuaternion>
 #include <cmath>
 
-IstanzeSprite::IstanzeSprite(QObject* proprietario) : QQuick3DInstancing() {
-    setParent(proprietario);
-    setHasTransparency(true);
-}
-
 void IstanzeSprite::ricostruisci(const std::vector<std::unique_ptr<Ancora>>& ancore, FiguraSprite figura) {
     QByteArray dati;
     int n = 0;
@@ -25,20 +20,8 @@ void IstanzeSprite::ricostruisci(const std::vector<std::unique_ptr<Ancora>>& anc
             ++n;
         }
     }
-    if (n == 0 && m_quante == 0) return;
-    m_dati = dati;
-    m_quante = n;
-    markDirty();
-}
-
-QByteArray IstanzeSprite::getInstanceBuffer(int* instanceCount) {
-    if (instanceCount) *instanceCount = m_quante;
-    return m_dati;
-}
-
-IstanzeOmbre::IstanzeOmbre(QObject* proprietario) : QQuick3DInstancing() {
-    setParent(proprietario);
-    setHasTransparency(true);
+    if (n == 0 && quante() == 0) return;
+    sostituisci(std::move(dati), n);
 }
 
 void IstanzeOmbre::ricostruisci(const std::vector<const Nodo3D*>& macchie) {
@@ -50,13 +33,6 @@ void IstanzeOmbre::ricostruisci(const std::vector<const Nodo3D*>& macchie) {
         dati.append(reinterpret_cast<const char*>(&voce), sizeof(voce));
         ++n;
     }
-    if (n == m_quante && dati == m_dati) return;
-    m_dati = dati;
-    m_quante = n;
-    markDirty();
-}
-
-QByteArray IstanzeOmbre::getInstanceBuffer(int* instanceCount) {
-    if (instanceCount) *instanceCount = m_quante;
-    return m_dati;
+    if (n == quante() && dati == this->dati()) return;
+    sostituisci(std::move(dati), n);
 }

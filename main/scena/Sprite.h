@@ -2,7 +2,7 @@
 // The short-lived light sprites of the effects and celebrations: flat squares lying on
 // the table, hung on anchors that remove themselves, drawn through four instance tables
 // (one per sprite picture).
-#include <QQuick3DInstancing>
+#include "Copie.h"
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
@@ -52,43 +52,27 @@ struct Ancora : Bersaglio {
 
 inline bool Sprite::rimosso() const { return ancora && ancora->via; }
 
-class IstanzeSprite : public QQuick3DInstancing {
+class IstanzeSprite : public TabellaIstanze {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table scene")
 public:
-    explicit IstanzeSprite(QObject* proprietario = nullptr);
+    explicit IstanzeSprite(QObject* proprietario = nullptr) : TabellaIstanze(proprietario) {}
     /// Rebuilds the table from the visible sprites of this figure; `offset` is the
     /// scene position of the table model's root (always the origin here).
     void ricostruisci(const std::vector<std::unique_ptr<Ancora>>& ancore, FiguraSprite figura);
-    int quante() const { return m_quante; }
-
-protected:
-    QByteArray getInstanceBuffer(int* instanceCount) override;
-
-private:
-    QByteArray m_dati;
-    int m_quante = 0;
 };
 
 class Nodo3D;
 
 /// The shadow blots under the balls: one instance for each visible blot node.
-class IstanzeOmbre : public QQuick3DInstancing {
+class IstanzeOmbre : public TabellaIstanze {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table scene")
 public:
-    explicit IstanzeOmbre(QObject* proprietario = nullptr);
+    explicit IstanzeOmbre(QObject* proprietario = nullptr) : TabellaIstanze(proprietario) {}
     /// Rebuilds the table from the blots' positions and visibility; nothing happens when
     /// they are as they were.
     void ricostruisci(const std::vector<const Nodo3D*>& macchie);
-    int quante() const { return m_quante; }
-
-protected:
-    QByteArray getInstanceBuffer(int* instanceCount) override;
-
-private:
-    QByteArray m_dati;
-    int m_quante = 0;
 };

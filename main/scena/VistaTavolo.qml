@@ -61,11 +61,15 @@ Item {
         onTriggered: radice.scena.avanza(frameTime)
     }
 
+    // Every geometry, picture and instance table of the scene is shown through a copy of
+    // this view's own (see CopiaTexture): the scene outlives its views.
     component Sprite: Model {
         id: sp
         property TextureDisegnata figura
+        property TabellaIstanze tabella
         property bool additivo: true
-        geometry: radice.scena.geoSprite
+        geometry: CopiaGeometria { sorgente: radice.scena.geoSprite }
+        instancing: CopiaIstanze { sorgente: sp.tabella }
         castsShadows: false
         receivesShadows: false
         materials: CustomMaterial {
@@ -76,7 +80,11 @@ Item {
             cullMode: Material.NoCulling
             property real copre: sp.additivo ? 0.0 : 1.0
             property TextureInput figura: TextureInput {
-                texture: Texture { textureData: sp.figura; generateMipmaps: true; mipFilter: Texture.Linear }
+                texture: Texture {
+                    textureData: CopiaTexture { sorgente: sp.figura }
+                    generateMipmaps: true
+                    mipFilter: Texture.Linear
+                }
             }
             vertexShader: "sprite.vert"
             fragmentShader: "sprite.frag"
@@ -87,7 +95,8 @@ Item {
         required property Nodo3D nodo
         property real trasparenza: 0.92
         property color tinta: "white"
-        geometry: radice.scena.geoLinea
+        property Geometria forma: radice.scena.geoLinea
+        geometry: CopiaGeometria { sorgente: forma }
         position: nodo.posizione
         rotation: nodo.rotazione
         scale: nodo.scala
@@ -108,7 +117,7 @@ Item {
         // The environment that lights the scene: the bundle's HDR picture when it has
         // one, else the drawn one.
         Texture { id: ambienteFile; source: radice.scena.fileAmbiente }
-        Texture { id: ambienteDisegnato; textureData: radice.scena.texAmbiente }
+        Texture { id: ambienteDisegnato; textureData: CopiaTexture { sorgente: radice.scena.texAmbiente } }
         anchors.fill: parent
         camera: radice.cameraAttiva
         renderMode: radice.leggero && radice.diretta ? View3D.Underlay : View3D.Offscreen
@@ -184,7 +193,7 @@ Item {
                 // lighting and the light probe on the table's large surfaces: there the
                 // opaque lit solids take the cheap material.
                 readonly property bool semplice: radice.leggero && radice.semplice(m)
-                geometry: modelData.geometria
+                geometry: CopiaGeometria { sorgente: pezzo.modelData.geometria }
                 castsShadows: modelData.proiettaOmbra
                 receivesShadows: true
                 materials: semplice ? [leggero] : [pieno]
@@ -210,13 +219,13 @@ Item {
 
         // The balls' shadow blots: one model, one texture, an instance a ball.
         Model {
-            geometry: radice.scena.geoOmbra
-            instancing: radice.scena.istanzeOmbre
+            geometry: CopiaGeometria { sorgente: radice.scena.geoOmbra }
+            instancing: CopiaIstanze { sorgente: radice.scena.istanzeOmbre }
             castsShadows: false
             receivesShadows: false
             materials: PrincipledMaterial {
                 lighting: PrincipledMaterial.NoLighting
-                baseColorMap: Texture { textureData: radice.scena.texOmbra }
+                baseColorMap: Texture { textureData: CopiaTexture { sorgente: radice.scena.texOmbra } }
                 alphaMode: PrincipledMaterial.Blend
                 depthDrawMode: Material.NeverDepthDraw
             }
@@ -227,7 +236,7 @@ Item {
             delegate: Model {
                 id: palla
                 required property NodoPalla modelData
-                geometry: modelData.geometria
+                geometry: CopiaGeometria { sorgente: palla.modelData.geometria }
                 position: modelData.posizione
                 rotation: modelData.rotazione
                 opacity: modelData.opacita
@@ -238,7 +247,7 @@ Item {
                 PrincipledMaterial {
                     id: pallaPiena
                     baseColorMap: Texture {
-                        textureData: palla.modelData.texture
+                        textureData: CopiaTexture { sorgente: palla.modelData.texture }
                         generateMipmaps: true
                         mipFilter: Texture.Linear
                     }
@@ -278,11 +287,11 @@ Item {
             Guida { nodo: radice.scena.lineaDeviazione; trasparenza: 0.62 }
             Guida {
                 nodo: radice.scena.fantasma
-                geometry: radice.scena.geoFantasma
+                forma: radice.scena.geoFantasma
             }
             Guida {
                 nodo: radice.scena.anelloBuca
-                geometry: radice.scena.geoAnelloBuca
+                forma: radice.scena.geoAnelloBuca
                 tinta: Qt.rgba(1, 0.8, 0.2, 1)
                 trasparenza: 0.9
             }
@@ -290,7 +299,7 @@ Item {
 
         Guida {
             nodo: radice.scena.manoBianca
-            geometry: radice.scena.geoMano
+            forma: radice.scena.geoMano
             tinta: Qt.rgba(nodo.colore.r, nodo.colore.g, nodo.colore.b, 1)
             trasparenza: nodo.colore.a
         }
@@ -307,7 +316,7 @@ Item {
                     id: pezzoStecca
                     required property PezzoTavolo modelData
                     readonly property Materiale m: modelData.materiale
-                    geometry: modelData.geometria
+                    geometry: CopiaGeometria { sorgente: pezzoStecca.modelData.geometria }
                     castsShadows: true
                     receivesShadows: true
                     materials: radice.leggero && radice.semplice(m) ? [steccaLeggera] : [steccaPiena]
@@ -332,9 +341,9 @@ Item {
             }
         }
 
-        Sprite { instancing: radice.scena.spriteLuce; figura: radice.scena.texLuce }
-        Sprite { instancing: radice.scena.spriteOnda; figura: radice.scena.texOnda }
-        Sprite { instancing: radice.scena.spriteStellina; figura: radice.scena.texStellina }
-        Sprite { instancing: radice.scena.spriteSbuffo; figura: radice.scena.texSbuffo; additivo: false }
+        Sprite { tabella: radice.scena.spriteLuce; figura: radice.scena.texLuce }
+        Sprite { tabella: radice.scena.spriteOnda; figura: radice.scena.texOnda }
+        Sprite { tabella: radice.scena.spriteStellina; figura: radice.scena.texStellina }
+        Sprite { tabella: radice.scena.spriteSbuffo; figura: radice.scena.texSbuffo; additivo: false }
     }
 }

@@ -22,13 +22,13 @@ Node {
         id: parte
         required property Pezzo modelData
         readonly property Materiale m: modelData.materiale
-        geometry: modelData.geometria
+        geometry: CopiaGeometria { sorgente: parte.modelData.geometria }
         castsShadows: false
         receivesShadows: false
         materials: m.costante ? [piatto] : radice.leggero ? [economico] : [pieno]
         Texture {
             id: figura
-            textureData: parte.m.mappa
+            textureData: CopiaTexture { sorgente: parte.m.mappa }
             generateMipmaps: true
             mipFilter: Texture.Linear
         }
@@ -139,11 +139,11 @@ Node {
                 opacity: modelData.opacita
                 visible: modelData.visibile
                 Model {
-                    geometry: moneta.modelData.bordo
+                    geometry: CopiaGeometria { sorgente: moneta.modelData.bordo }
                     materials: radice.leggero ? [bordoEconomico] : [bordoPieno]
                 }
                 Model {
-                    geometry: moneta.modelData.facce
+                    geometry: CopiaGeometria { sorgente: moneta.modelData.facce }
                     materials: radice.leggero ? [facciaEconomica] : [facciaPiena]
                 }
                 PrincipledMaterial {
@@ -154,7 +154,7 @@ Node {
                 }
                 Texture {
                     id: conio
-                    textureData: radice.scrigno.facciaVolante.mappa
+                    textureData: CopiaTexture { sorgente: radice.scrigno.facciaVolante.mappa }
                     generateMipmaps: true
                     mipFilter: Texture.Linear
                 }

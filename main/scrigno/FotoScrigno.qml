@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Brontavia.Scena
 import Brontavia.Scrigno
 
 // The studio of the chest's pictures: the chest as it is posed, from its camera, on a
@@ -22,7 +23,7 @@ Item {
             probeExposure: 1.8 * foto.scrigno.intensitaAmbiente
         }
         Texture { id: ambienteFile; source: foto.scrigno.fileAmbiente }
-        Texture { id: ambienteDisegnato; textureData: foto.scrigno.texAmbiente }
+        Texture { id: ambienteDisegnato; textureData: CopiaTexture { sorgente: foto.scrigno.texAmbiente } }
 
         PerspectiveCamera {
             id: occhio

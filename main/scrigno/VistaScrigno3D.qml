@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Brontavia.Scena
 import Brontavia.Scrigno
 
 // The live 3D chest on a clear background: it waits with its idle motion (unless
@@ -49,7 +50,7 @@ Item {
             antialiasingQuality: SceneEnvironment.High
         }
         Texture { id: ambienteFile; source: vista.scrigno.fileAmbiente }
-        Texture { id: ambienteDisegnato; textureData: vista.scrigno.texAmbiente }
+        Texture { id: ambienteDisegnato; textureData: CopiaTexture { sorgente: vista.scrigno.texAmbiente } }
 
         PerspectiveCamera {
             id: occhio
