@@ -105,13 +105,15 @@ struct SchermoPartita : ::testing::Test {
 
     bool fotogrammi(int n) {
         int visti = 0;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
-        const bool ok = aspetta([&] {
+        // The frames are counted on a receiver of this call's own: its going takes with it
+        // the counts still queued from the render thread, which would land on a stack
+        // that is no longer this call's.
+        QObject conta;
+        QObject::connect(w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
+        return aspetta([&] {
             if (visti < n) w->update();
             return visti >= n;
         });
-        QObject::disconnect(c);
-        return ok;
     }
     QQuickItem* elemento(const QString& nome) const { return perNome(w->contentItem(), nome); }
     QQuickItem* elemento(const char* nome) const { return elemento(QString::fromLatin1(nome)); }
