@@ -37,9 +37,9 @@ QString nomeFase(Fase f) {
 
 // One run of the self-test: the parameters and the ways out, shared by the scenarios'
 // delayed steps. It lives as long as the application state.
-class Corsa : public QObject {
+class Esecuzione : public QObject {
 public:
-    Corsa(Applicazione& app, Opzioni o) : QObject(&app), app(app), o(std::move(o)), p(*this->o.parametri) {}
+    Esecuzione(Applicazione& app, Opzioni o) : QObject(&app), app(app), o(std::move(o)), p(*this->o.parametri) {}
 
     void dopo(double secondi, std::function<void()> passo) {
         const int ms = secondi > 0 ? static_cast<int>(std::lround(secondi * 1000 * o.scala)) : 0;
@@ -88,7 +88,7 @@ public:
     const Parametri& p;
 };
 
-void Corsa::comuni() {
+void Esecuzione::comuni() {
     if (p.vai != std::optional<std::string>("giorno")) dopo(0.25, [this] { app.impostaPremioGiorno(std::nullopt); });
     if (p.esci)
         dopo(*p.esci, [this] {
@@ -111,13 +111,13 @@ void Corsa::comuni() {
     if (p.evento) EventoSpeciale::forzato = *p.evento;
 }
 
-void Corsa::tabellone() {
+void Esecuzione::tabellone() {
     const Torneo t = torneoProva(app.profilo().nome, specialitaProva(p), p.vai);
     cambiaProfilo([&](Profilo& pr) { pr.torneo = t; });
     app.impostaSchermo(Schermo::tornei);
 }
 
-void Corsa::agiato(Scenario s) {
+void Esecuzione::agiato(Scenario s) {
     const Data ora = app.ora();
     cambiaProfilo([&](Profilo& pr) { profiloAgiato(pr, ora); });
     switch (s) {
@@ -143,7 +143,7 @@ void Corsa::agiato(Scenario s) {
     }
 }
 
-void Corsa::effetto() {
+void Esecuzione::effetto() {
     ScenaGioco& scena = gioco().scena();
     const std::string nome = p.effetto.value_or("spaccata");
     if (nome == "urto") {
@@ -159,7 +159,7 @@ void Corsa::effetto() {
     }
 }
 
-void Corsa::mira() {
+void Esecuzione::mira() {
     Gioco& g = gioco();
     if (g.fase() == Fase::pallaInMano) g.posaBianca();
     if (g.fase() != Fase::mira) {
@@ -211,7 +211,7 @@ VistaTavolo* vistaTavolo() {
     return nullptr;
 }
 
-void Corsa::comandi() {
+void Esecuzione::comandi() {
     Gioco& g = gioco();
     auto riga = [this](const QString& testo) { scrivi(QStringLiteral("COMANDI ") + testo); };
     if (g.fase() == Fase::pallaInMano) g.posaBianca();
@@ -260,7 +260,7 @@ void Corsa::comandi() {
     riga(QStringLiteral("forza 0,5 e rilascio: fase ") + nomeFase(g.fase()) + QStringLiteral(" (deve essere tiro)"));
 }
 
-void Corsa::scenario(Scenario s) {
+void Esecuzione::scenario(Scenario s) {
     switch (s) {
     case Scenario::tornei:
         cambiaProfilo([](Profilo& pr) { pr.monete = 4000; });
@@ -417,7 +417,7 @@ void avvia(const QString& nome, Applicazione& app, Opzioni o) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [codice] { QCoreApplication::exit(codice); }, Qt::QueuedConnection);
         };
-    auto* corsa = new Corsa(app, std::move(o));
+    auto* corsa = new Esecuzione(app, std::move(o));
     corsa->comuni();
     const QByteArray testo = nome.toUtf8();
     if (auto s = scenario(std::string_view(testo.constData(), static_cast<size_t>(testo.size())))) corsa->scenario(*s);

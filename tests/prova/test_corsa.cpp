@@ -11,9 +11,9 @@
 
 namespace {
 
-class Corsa : public Banco {};
+class Esecuzione : public Banco {};
 
-TEST_F(Corsa, nomeVuotoChiudeSoloIlPremioDelGiorno) {
+TEST_F(Esecuzione, nomeVuotoChiudeSoloIlPremioDelGiorno) {
     avvia().impostaPremioGiorno(50);
     const Profilo prima = app->profilo();
     prova(QString());
@@ -24,7 +24,7 @@ TEST_F(Corsa, nomeVuotoChiudeSoloIlPremioDelGiorno) {
     EXPECT_FALSE(uscita);
 }
 
-TEST_F(Corsa, giornoTieneApertoIlPremio) {
+TEST_F(Esecuzione, giornoTieneApertoIlPremio) {
     avvia().impostaPremioGiorno(50);
     prova(QStringLiteral("carriera"), {{"PV_VAI", "giorno"}});
     pausa(100);
@@ -32,19 +32,19 @@ TEST_F(Corsa, giornoTieneApertoIlPremio) {
     EXPECT_EQ(app->schermo(), Schermo::carriera);
 }
 
-TEST_F(Corsa, esciAbbandonaLaPartitaEPortaAllaCarriera) {
+TEST_F(Esecuzione, esciAbbandonaLaPartitaEPortaAllaCarriera) {
     prova(QStringLiteral("partita"), {{"PV_ESCI", "0"}, {"PV_DOVE", "carriera"}});
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_TRUE(aspetta([&] { return app->schermo() == Schermo::carriera; }));
 }
 
-TEST_F(Corsa, esciSenzaDoveTornaIndietro) {
+TEST_F(Esecuzione, esciSenzaDoveTornaIndietro) {
     prova(QStringLiteral("partita"), {{"PV_ESCI", "1"}});
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_TRUE(aspetta([&] { return app->schermo() == Schermo::home; }));
 }
 
-TEST_F(Corsa, eventoForzato) {
+TEST_F(Esecuzione, eventoForzato) {
     const auto& giro = EventoSpeciale::giro();
     ASSERT_GE(giro.size(), 2u);
     prova(QStringLiteral("eventi"), {{"PV_EVENTO", giro[1].id}, {"PV_PUNTI", "250"}});
@@ -54,12 +54,12 @@ TEST_F(Corsa, eventoForzato) {
     EXPECT_EQ(app->profilo().eventoPeriodo, EventoSpeciale::attivo(app->ora()).periodo);
 }
 
-TEST_F(Corsa, puntiIlleggibiliSonoTre) {
+TEST_F(Esecuzione, puntiIlleggibiliSonoTre) {
     prova(QStringLiteral("eventi"), {{"PV_PUNTI", "molti"}});
     EXPECT_EQ(app->profilo().eventoPunti, 3);
 }
 
-TEST_F(Corsa, schermiPerNome) {
+TEST_F(Esecuzione, schermiPerNome) {
     const std::pair<const char*, Schermo> casi[] = {
         {"tornei", Schermo::tornei}, {"carriera", Schermo::carriera}, {"negozio", Schermo::negozio},
         {"tabellone", Schermo::tornei}, {"sconosciuto", Schermo::home},
@@ -80,7 +80,7 @@ TEST_F(Corsa, schermiPerNome) {
     EXPECT_EQ(app->profilo().esperienza, 500);
 }
 
-TEST_F(Corsa, tabelloneBattutoInFinaleAPalla9) {
+TEST_F(Esecuzione, tabelloneBattutoInFinaleAPalla9) {
     prova(QStringLiteral("tabellone"), {{"PV_VAI", "secondo"}, {"PV_SPECIALITA", "9"}});
     ASSERT_TRUE(app->profilo().torneo);
     EXPECT_TRUE(app->profilo().torneo->secondo());
@@ -88,7 +88,7 @@ TEST_F(Corsa, tabelloneBattutoInFinaleAPalla9) {
     EXPECT_EQ(app->profilo().torneo->nomi.size(), 8u);
 }
 
-TEST_F(Corsa, torneoGiocatoDalComputer) {
+TEST_F(Esecuzione, torneoGiocatoDalComputer) {
     prova(QStringLiteral("torneo-gioca"), {{"PV_AUTO", ""}});
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_EQ(app->tipoPartita(), TipoPartita::torneo);
@@ -100,7 +100,7 @@ TEST_F(Corsa, torneoGiocatoDalComputer) {
     EXPECT_EQ(i.livelloComputer, 1.0);
 }
 
-TEST_F(Corsa, partiteRipartiteDalComputer) {
+TEST_F(Esecuzione, partiteRipartiteDalComputer) {
     struct Caso {
         const char* nome;
         std::map<std::string, std::string> variabili;
@@ -133,7 +133,7 @@ TEST_F(Corsa, partiteRipartiteDalComputer) {
     EXPECT_EQ(app->gioco()->impostazioni().nomi[1], QStringLiteral("Computer · Campione"));
 }
 
-TEST_F(Corsa, temaSceltoOppureProfiloIntatto) {
+TEST_F(Esecuzione, temaSceltoOppureProfiloIntatto) {
     prova(QStringLiteral("auto"), {{"PV_TEMA", "3"}});
     EXPECT_EQ(app->profilo().pannoScelto, 3);
     EXPECT_EQ(app->gioco()->impostazioni().tema, 3);
@@ -148,7 +148,7 @@ TEST_F(Corsa, temaSceltoOppureProfiloIntatto) {
     }
 }
 
-TEST_F(Corsa, codiceInAttesa) {
+TEST_F(Esecuzione, codiceInAttesa) {
     prova(QStringLiteral("codice"));
     EXPECT_EQ(app->account()->stato(), Account::Stato::fuori);
     EXPECT_EQ(app->account()->attesaCodice(), QStringLiteral("giocatore@example.com"));
@@ -156,7 +156,7 @@ TEST_F(Corsa, codiceInAttesa) {
     EXPECT_TRUE(server->richiesteA(QStringLiteral("v1/registra")).empty());
 }
 
-TEST_F(Corsa, finestreEPannelli) {
+TEST_F(Esecuzione, finestreEPannelli) {
     prova(QStringLiteral("scrigno-apri"));
     EXPECT_EQ(app->scrignoDaAprire(), TipoScrigno::oro);
     app.reset();
@@ -184,7 +184,7 @@ TEST_F(Corsa, finestreEPannelli) {
     EXPECT_EQ(app->profilo().diamanti, 0);
 }
 
-TEST_F(Corsa, profiloAgiatoConIlSuoPannello) {
+TEST_F(Esecuzione, profiloAgiatoConIlSuoPannello) {
     const std::pair<const char*, std::optional<Pannello>> casi[] = {
         {"missioni", Pannello::missioni}, {"strada", Pannello::strada}, {"trofei", Pannello::trofei},
         {"premio", std::nullopt}, {"ricco", std::nullopt},
@@ -203,7 +203,7 @@ TEST_F(Corsa, profiloAgiatoConIlSuoPannello) {
     EXPECT_EQ(app->premioMostrato(), Premio::stecca("drago"));
 }
 
-TEST_F(Corsa, stelleDaLivello) {
+TEST_F(Esecuzione, stelleDaLivello) {
     struct Caso {
         const char* livello;
         int64_t conDue;
@@ -219,7 +219,7 @@ TEST_F(Corsa, stelleDaLivello) {
     }
 }
 
-TEST_F(Corsa, extraDiVai) {
+TEST_F(Esecuzione, extraDiVai) {
     prova(QStringLiteral("ricco"), {{"PV_VAI", "panni"}});
     EXPECT_EQ(app->schermo(), Schermo::negozio);
     app.reset();
@@ -233,7 +233,7 @@ TEST_F(Corsa, extraDiVai) {
     EXPECT_EQ(app->profilo().giorniDiFila, 3);
 }
 
-TEST_F(Corsa, vittoriaMostraIlResocontoSenzaAccreditare) {
+TEST_F(Esecuzione, vittoriaMostraIlResocontoSenzaAccreditare) {
     avvia();
     prova(QStringLiteral("vittoria"));
     EXPECT_EQ(app->schermo(), Schermo::partita);
@@ -244,7 +244,7 @@ TEST_F(Corsa, vittoriaMostraIlResocontoSenzaAccreditare) {
     EXPECT_EQ(app->profilo(), dopoPosta);
 }
 
-TEST_F(Corsa, perdeEVince) {
+TEST_F(Esecuzione, perdeEVince) {
     prova(QStringLiteral("perde"));
     EXPECT_EQ(app->tipoPartita(), TipoPartita::carriera);
     ASSERT_TRUE(aspetta([&] { return app->resoconto().has_value(); }));
@@ -254,7 +254,7 @@ TEST_F(Corsa, perdeEVince) {
     ASSERT_TRUE(aspetta([&] { return app->gioco()->vincitore() == 0; }));
 }
 
-TEST_F(Corsa, effettiRipetuti) {
+TEST_F(Esecuzione, effettiRipetuti) {
     prova(QStringLiteral("effetti"), {{"PV_EFFETTO", "urto"}, {"PV_OGNI", "0.5"}});
     const int primo = app->gioco()->fiammataID();
     ASSERT_TRUE(aspetta([&] { return app->gioco()->fiammataID() >= primo + 2; }));
@@ -264,7 +264,7 @@ TEST_F(Corsa, effettiRipetuti) {
     ASSERT_TRUE(aspetta([&] { return app->gioco()->fiammata() == QStringLiteral("CHE SPACCATA!"); }));
 }
 
-TEST_F(Corsa, miraRiportaQuattroGiri) {
+TEST_F(Esecuzione, miraRiportaQuattroGiri) {
     conBreakUmano = true;
     prova(QStringLiteral("mira"));
     ASSERT_TRUE(aspetta([&] { return righe.size() >= 4; })) << (righe.empty() ? "" : righe[0]);
@@ -278,7 +278,7 @@ TEST_F(Corsa, miraRiportaQuattroGiri) {
     }
 }
 
-TEST_F(Corsa, miraSenzaFaseDiMira) {
+TEST_F(Esecuzione, miraSenzaFaseDiMira) {
     // The computer breaks: nothing is aimed, one line says why.
     prova(QStringLiteral("mira"));
     Gioco& g = *app->gioco();
@@ -294,14 +294,14 @@ TEST_F(Corsa, miraSenzaFaseDiMira) {
     EXPECT_EQ(righe[0].rfind("MIRA: non in fase di mira (computer", 0), 0u) << righe[0];
 }
 
-TEST_F(Corsa, comandiSenzaVistaNonPronto) {
+TEST_F(Esecuzione, comandiSenzaVistaNonPronto) {
     prova(QStringLiteral("comandi"));
     ASSERT_TRUE(aspetta([&] { return !righe.empty(); }));
     ASSERT_EQ(righe.size(), 1u);
     EXPECT_EQ(righe[0].rfind("COMANDI non pronto (", 0), 0u) << righe[0];
 }
 
-TEST_F(Corsa, esportazioniSenzaCartellaFinisconoSubito) {
+TEST_F(Esecuzione, esportazioniSenzaCartellaFinisconoSubito) {
     for (const char* nome : {"foto-tavoli", "icona", "foto-scrigno-apertura", "foto-web", "foto-stecche"}) {
         app.reset();
         uscita.reset();

@@ -24,7 +24,7 @@
 
 namespace {
 
-class Finestra : public ::testing::Test {
+class FinestraProva : public ::testing::Test {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
@@ -114,7 +114,7 @@ protected:
     bool conBreakUmano = false;
 };
 
-TEST_F(Finestra, tabellonePersoInFinale) {
+TEST_F(FinestraProva, tabellonePersoInFinale) {
     apri("tabellone", {{"PV_VAI", "secondo"}, {"PV_FINESTRA", "1280x800"}});
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("tornei"); }, 30000));
     ASSERT_TRUE(app->profilo().torneo);
@@ -124,14 +124,14 @@ TEST_F(Finestra, tabellonePersoInFinale) {
     fotografa("tabellone");
 }
 
-TEST_F(Finestra, eventiCon250Punti) {
+TEST_F(FinestraProva, eventiCon250Punti) {
     apri("eventi", {{"PV_PUNTI", "250"}});
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("eventi"); }, 30000));
     EXPECT_EQ(app->profilo().eventoPunti, 250);
     fotografa("eventi");
 }
 
-TEST_F(Finestra, missioniAperteSulProfiloAgiato) {
+TEST_F(FinestraProva, missioniAperteSulProfiloAgiato) {
     apri("missioni", {{"PV_LIVELLO", "3"}});
     ASSERT_TRUE(aspetta([&] { return presente("pannello"); }, 30000));
     EXPECT_EQ(app->pannello(), Pannello::missioni);
@@ -142,14 +142,14 @@ TEST_F(Finestra, missioniAperteSulProfiloAgiato) {
     fotografa("missioni");
 }
 
-TEST_F(Finestra, ruotaMegaEScrigno) {
+TEST_F(FinestraProva, ruotaMegaEScrigno) {
     apri("ruota", {{"PV_VAI", "ruota-mega"}});
     ASSERT_TRUE(aspetta([&] { return presente("ruota"); }, 30000));
     EXPECT_EQ(app->profilo().diamanti, 45);
     fotografa("ruota");
 }
 
-TEST_F(Finestra, negozioChiesto) {
+TEST_F(FinestraProva, negozioChiesto) {
     // The shop is asked for through the application state; the root view shows what it
     // has for it.
     apri("negozio");
@@ -158,7 +158,7 @@ TEST_F(Finestra, negozioChiesto) {
     fotografa("negozio");
 }
 
-TEST_F(Finestra, vittoriaConIlSuoResoconto) {
+TEST_F(FinestraProva, vittoriaConIlSuoResoconto) {
     apri("vittoria");
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
     ASSERT_TRUE(aspetta([&] { return app->resoconto().has_value(); }, 30000));
@@ -166,7 +166,7 @@ TEST_F(Finestra, vittoriaConIlSuoResoconto) {
     fotografa("vittoria");
 }
 
-TEST_F(Finestra, comandiSullaVistaDelTavolo) {
+TEST_F(FinestraProva, comandiSullaVistaDelTavolo) {
     conBreakUmano = true;
     apri("comandi");
     ASSERT_TRUE(aspetta([&] { return !righe.empty(); }, 60000));
@@ -182,14 +182,14 @@ TEST_F(Finestra, comandiSullaVistaDelTavolo) {
     fotografa("comandi");
 }
 
-TEST_F(Finestra, codiceInAttesa) {
+TEST_F(FinestraProva, codiceInAttesa) {
     apri("codice");
     ASSERT_TRUE(aspetta([&] { return app->account()->attesaCodice().has_value(); }, 30000));
     EXPECT_EQ(app->account()->stato(), Account::Stato::fuori);
     fotografa("codice");
 }
 
-TEST_F(Finestra, effettiDellUrtoRipetuti) {
+TEST_F(FinestraProva, effettiDellUrtoRipetuti) {
     apri("effetti", {{"PV_EFFETTO", "urto"}, {"PV_OGNI", "0.5"}});
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
     const int primo = app->gioco()->fiammataID();
@@ -198,7 +198,7 @@ TEST_F(Finestra, effettiDellUrtoRipetuti) {
     fotografa("effetti");
 }
 
-TEST_F(Finestra, festaAOgniBuca) {
+TEST_F(FinestraProva, festaAOgniBuca) {
     apri("festa", {{"PV_OGNI", "0.5"}});
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
     ScenaTavolo* tavolo = AdattatoreScena::tavoloDi(*app->gioco());
@@ -215,7 +215,7 @@ TEST_F(Finestra, festaAOgniBuca) {
     tavolo->allaBuca = prima;
 }
 
-TEST_F(Finestra, torneoGiocatoDalComputer) {
+TEST_F(FinestraProva, torneoGiocatoDalComputer) {
     apri("torneo-gioca", {{"PV_AUTO", ""}});
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
     EXPECT_TRUE(app->gioco()->impostazioni().automatico);
@@ -227,7 +227,7 @@ TEST_F(Finestra, torneoGiocatoDalComputer) {
     fotografa("torneo-gioca");
 }
 
-TEST_F(Finestra, esciDallaPartitaAllaCarriera) {
+TEST_F(FinestraProva, esciDallaPartitaAllaCarriera) {
     // The match's first frames may take longer than the exit timer on a software
     // rasteriser: the match is known by its settings, the way out by the screen.
     apri("partita", {{"PV_ESCI", "2"}, {"PV_DOVE", "carriera"}});
@@ -238,7 +238,7 @@ TEST_F(Finestra, esciDallaPartitaAllaCarriera) {
     fotografa("esci-carriera");
 }
 
-TEST_F(Finestra, premioVolto) {
+TEST_F(FinestraProva, premioVolto) {
     apri("premio-volto");
     ASSERT_TRUE(aspetta([&] { return presente("premioMostrato"); }, 30000));
     EXPECT_EQ(app->premioMostrato(), Premio::volto("drago"));

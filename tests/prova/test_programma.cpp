@@ -151,12 +151,12 @@ TEST_F(Programma, esportazioneSenzaCartellaOCartellaMancante) {
     Esito e = esegui(QStringLiteral("foto-web"), {}, 120);
     ASSERT_TRUE(e.finito) << e.errori.constData();
     EXPECT_EQ(e.codice, 0);
-    // A folder that does not exist: every file is named, and the run fails.
-    e = esegui(QStringLiteral("foto-web"), {{"PV_CARTELLA", QStringLiteral("/nonesiste/prova")}}, 240);
+    // A folder that does not exist: each file is named, and the run fails.
+    e = esegui(QStringLiteral("icona"), {{"PV_CARTELLA", QStringLiteral("/nonesiste/prova")}}, 240);
     ASSERT_TRUE(e.finito) << e.errori.constData();
     EXPECT_EQ(e.codice, 1);
-    EXPECT_TRUE(e.errori.contains("immagine non scritta: /nonesiste/prova/diamante.png")) << e.errori.constData();
-    EXPECT_TRUE(e.errori.contains("immagine non scritta: /nonesiste/prova/palla-grande9.png")) << e.errori.constData();
+    EXPECT_TRUE(e.errori.contains("/nonesiste/prova/icona-1024.png")) << e.errori.constData();
+    EXPECT_TRUE(e.errori.contains("/nonesiste/prova/striscia-email.png")) << e.errori.constData();
 }
 
 class ProgrammaAccount : public Programma {

@@ -47,7 +47,7 @@ TEST(Scenari, ogniNomeTornaAlSuoScenario) {
     EXPECT_EQ(esportazioni, 6);
 }
 
-TEST(Torneo, preparatoConSeme11) {
+TEST(TorneoProva, preparatoConSeme11) {
     // The same bracket every run; each result by PV_VAI.
     const Torneo uno = Prova::torneoProva("Tu", Specialita::palla8, std::nullopt);
     EXPECT_EQ(uno, Prova::torneoProva("Tu", Specialita::palla8, std::string("altro")));
