@@ -142,7 +142,7 @@ TEST_F(FinestraProva, missioniAperteSulProfiloAgiato) {
     fotografa("missioni");
 }
 
-TEST_F(FinestraProva, ruotaMegaEScrigno) {
+TEST_F(FinestraProva, ruotaMega) {
     apri("ruota", {{"PV_VAI", "ruota-mega"}});
     ASSERT_TRUE(aspetta([&] { return presente("ruota"); }, 30000));
     EXPECT_EQ(app->profilo().diamanti, 45);
