@@ -34,7 +34,7 @@ Item {
         objectName: "bollinoSecondi"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 57 - height + 8
-        width: Math.max(26, secondi.implicitWidth + 8)
+        width: Math.max(26, secondi.implicitWidth)
         height: secondi.implicitHeight + 1
         radius: height / 2
         color: radice.colore

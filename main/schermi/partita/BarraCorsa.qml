@@ -34,23 +34,15 @@ Item {
             font: ContiPartita.spaziato(Stile.testo(9.5, "Bold"), 1.4)
             color: Stile.grigio
         }
-        Item {
+        // The value; its digits roll to a new value.
+        CifreRotanti {
+            objectName: "valore"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: cifra.implicitWidth
-            height: cifra.implicitHeight
-            Text {
-                y: 1.5
-                text: cifra.text
-                font: cifra.font
-                color: Qt.rgba(0, 0, 0, 0.7)
-            }
-            Text {
-                id: cifra
-                objectName: "valore"
-                text: dato.valore
-                font: Stile.titolo(dato.grande ? 34 : 24)
-                color: dato.colore
-            }
+            text: dato.valore
+            font: Stile.titolo(dato.grande ? 34 : 24)
+            color: dato.colore
+            ombra: Qt.rgba(0, 0, 0, 0.7)
+            caduta: 1.5
         }
     }
 

@@ -15,16 +15,37 @@ Item {
 
     width: 38
 
-    // The balls shown, one row each; rows are removed and appended, never rebuilt, so a
-    // ball that stays keeps its item.
+    // The balls shown, one row each, at their place `posto` in the order. A ball that
+    // leaves keeps its row, marked `uscente`, until it has slid out; rows are never
+    // rebuilt, so a ball that stays keeps its item.
     ListModel { id: righe }
     property bool avviato: false
 
+    function riga(numero) {
+        for (let i = 0; i < righe.count; ++i)
+            if (righe.get(i).numero === numero) return i
+        return -1
+    }
     function aggiorna(nuovo) {
-        for (let i = righe.count - 1; i >= 0; --i)
-            if (nuovo.indexOf(righe.get(i).numero) < 0) righe.remove(i)
-        for (let j = righe.count; j < nuovo.length; ++j) righe.append({ numero: nuovo[j] })
+        for (let i = 0; i < righe.count; ++i) {
+            const r = righe.get(i)
+            const posto = nuovo.indexOf(r.numero)
+            if (posto < 0) righe.setProperty(i, "uscente", true)
+            else {
+                righe.setProperty(i, "posto", posto)
+                righe.setProperty(i, "uscente", false)
+            }
+        }
+        for (let j = 0; j < nuovo.length; ++j)
+            if (riga(nuovo[j]) < 0) righe.append({ numero: nuovo[j], posto: j, uscente: false })
         ordine = nuovo
+    }
+    // Takes away the rows of the balls that have slid out.
+    function pulisci() {
+        for (let i = righe.count - 1; i >= 0; --i) {
+            const p = palle.itemAt(i)
+            if (p && p.uscente && p.uscita) righe.remove(i)
+        }
     }
     Component.onCompleted: {
         aggiorna(ContiPartita.ordineBinario([], stato.imbucate))
@@ -50,32 +71,41 @@ Item {
         anchors.fill: parent
         clip: true
         Repeater {
+            id: palle
             // Each ball is its number, so it keeps its picture while it slides.
             model: righe
             PallinaVera {
                 id: palla
                 required property int numero
-                required property int index
-                // Down from the top edge on arrival.
-                property real discesa: 0
-                objectName: "binario" + numero
+                required property int posto
+                required property bool uscente
+                // It has slid out.
+                property bool uscita: false
+                // Its resting place: the lower edge 5 above the rail's, then one step per
+                // ball under it.
+                readonly property real quota: radice.height - 26 - 5 - posto * radice.passo
+                // Where it stands, and how far it is in the rail (0: out above the top
+                // edge, 1: at its place); both on the rail's spring.
+                Molla { id: altezza; meta: palla.quota; risposta: 0.45; smorzamento: 0.75 }
+                Molla {
+                    id: presenza
+                    meta: palla.uscente ? 0 : 1
+                    risposta: 0.45
+                    smorzamento: 0.75
+                    // Taken away after the signal, not inside it.
+                    onFerma: {
+                        palla.uscita = palla.uscente
+                        if (palla.uscita) Qt.callLater(radice.pulisci)
+                    }
+                }
+                objectName: (palla.uscente ? "uscente" : "binario") + numero
                 dimensione: 26
                 x: (radice.width - 26) / 2
-                y: radice.height - 26 - 5 - index * radice.passo + discesa
-                // The spring of the rail (response 0.45 s, little bounce).
-                Behavior on y { enabled: palla.discesa === 0; NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
-                z: index
-                Component.onCompleted: {
-                    if (!radice.avviato) return
-                    discesa = -(radice.height - 5 - index * radice.passo)
-                    opacity = 0
-                    arrivo.start()
-                }
-                ParallelAnimation {
-                    id: arrivo
-                    NumberAnimation { target: palla; property: "discesa"; to: 0; duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 }
-                    NumberAnimation { target: palla; property: "opacity"; to: 1; duration: 450 }
-                }
+                // Out of the rail it stands wholly above the top edge.
+                y: altezza.valore - (1 - presenza.valore) * (altezza.valore + 26)
+                opacity: Math.max(0, Math.min(1, presenza.valore))
+                z: posto
+                Component.onCompleted: if (radice.avviato) presenza.vai(0, 1)
             }
         }
     }

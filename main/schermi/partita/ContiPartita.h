@@ -72,6 +72,37 @@ bool tempoCritico(int secondi);
 /// RECORD, for a state (a fresh one when none) and the stored record.
 QStringList valoriCorsa(const std::optional<Corsa>& corsa, int64_t record);
 
+// ---- movements ----
+
+/// How far a spring with the response `risposta` (seconds) and the damping fraction
+/// `smorzamento` has carried a value `t` seconds after it set off from rest: 0 at the
+/// start, 1 at its end (below a damping of 1 it passes 1 and swings back). Unit mass,
+/// stiffness (2π / risposta)², damping 4π · smorzamento / risposta. 1 for a response that
+/// is not above 0.
+double molla(double t, double risposta, double smorzamento);
+/// How long, in ms, that spring takes to stay within 0.5 % of its end.
+int durataMolla(double risposta, double smorzamento);
+
+/// The standard ease-out curve (the cubic Bézier 0, 0, 0.58, 1) at the share `p` (0 to 1)
+/// of its time.
+double uscitaMorbida(double p);
+
+/// How long changed digits roll to their new values, ms (on the ease-out curve).
+inline constexpr int durataCifre = 400;
+/// One place of a rolling number: the character it showed and the one it shows (either
+/// empty where the text is shorter). The texts are aligned at their right ends, as the
+/// digits of a number are.
+struct Casella {
+    QString prima;
+    QString dopo;
+    bool operator==(const Casella&) const = default;
+};
+QList<Casella> caselle(const QString& prima, const QString& dopo);
+/// Where the two characters of a changed place stand at the share `p` of the roll, as
+/// offsets down from their line in a line `altezza` tall: the old one goes up and out
+/// (x), the new one comes up from below (y); both on the ease-out curve.
+QPointF rullo(double p, double altezza);
+
 // ---- the end-of-match panel ----
 
 /// What the panel is made from.

@@ -17,58 +17,87 @@ Item {
     height: 360
     enabled: false
 
+    // Two groups take turns: a new flash enters in the free one while the one shown gives
+    // way with the same spring (response 0.35 s, damping 0.45, a marked bounce).
+    property int attuale: 0
+
     Connections {
         target: radice.gioco
         function onFiammataIDChanged() {
             radice.testo = radice.gioco.fiammata
             radice.mostra = true
             radice.ricordato = radice.gioco.fiammataID
-            // A new group for the new word: it enters afresh.
-            gruppo.entra()
+            const vecchio = radice.attuale === 0 ? gruppoA : gruppoB
+            const nuovo = radice.attuale === 0 ? gruppoB : gruppoA
+            vecchio.cedi()
+            nuovo.entra(radice.testo)
+            radice.attuale = 1 - radice.attuale
             scadenza.restart()
         }
     }
     Timer {
         id: scadenza
         interval: ContiPartita.durataFiammata
-        onTriggered: if (radice.gioco.fiammataID === radice.ricordato) radice.mostra = false
+        onTriggered: {
+            if (radice.gioco.fiammataID !== radice.ricordato) return
+            radice.mostra = false
+            ;(radice.attuale === 0 ? gruppoA : gruppoB).svanisci()
+        }
     }
 
-    Item {
+    // One flash: the rays and the word. It enters growing from 0.3 of its size as it fades
+    // in; it leaves growing to 1.5 as it fades out, on the spring when a newer flash takes
+    // its place, else on an ease-in of 0.28 s.
+    component Gruppo: Item {
         id: gruppo
-        objectName: "gruppoFiammata"
-        anchors.fill: parent
-        visible: opacity > 0
-        opacity: 0
-        scale: 0.3
+        property string parola
+        property bool attivo: false
+        // 0 out, 1 in; `uscendo` picks the exit's look for the way out.
+        property bool uscendo: false
+        property bool aMolla: true
+        property real sfumatura: 0
+        readonly property real presenza: aMolla ? molla.valore : sfumatura
+        visible: presenza > 0.001 || molla.inCorsa
+        opacity: Math.max(0, Math.min(1, presenza))
+        scale: uscendo ? 1.5 - 0.5 * presenza : 0.3 + 0.7 * presenza
 
-        function entra() {
-            uscita.stop()
-            entrata.stop()
-            opacity = 0
-            scale = 0.3
-            entrata.start()
+        function entra(testo) {
+            svanimento.stop()
+            parola = testo
+            uscendo = false
+            aMolla = true
+            attivo = true
+            molla.vai(0, 1)
         }
-
-        // Enters growing from 0.3 with a marked bounce; leaves growing to 1.5 as it fades.
-        ParallelAnimation {
-            id: entrata
-            NumberAnimation { target: gruppo; property: "opacity"; to: 1; duration: 250; easing.type: Easing.OutCubic }
-            NumberAnimation { target: gruppo; property: "scale"; to: 1; duration: 500; easing.type: Easing.OutBack; easing.overshoot: 2.2 }
+        function cedi() {
+            if (!visible) return
+            const ora = presenza
+            svanimento.stop()
+            uscendo = true
+            aMolla = true
+            attivo = false
+            molla.vai(ora, 0)
         }
-        ParallelAnimation {
-            id: uscita
-            NumberAnimation { target: gruppo; property: "opacity"; to: 0; duration: 280; easing.type: Easing.InCubic }
-            NumberAnimation { target: gruppo; property: "scale"; to: 1.5; duration: 280; easing.type: Easing.InCubic }
+        function svanisci() {
+            sfumatura = presenza
+            uscendo = true
+            aMolla = false
+            attivo = false
+            svanimento.restart()
         }
-        Connections {
-            target: radice
-            function onMostraChanged() {
-                if (!radice.mostra) {
-                    entrata.stop()
-                    uscita.start()
-                }
-            }
+        Molla {
+            id: molla
+            risposta: 0.35
+            smorzamento: 0.45
+        }
+        NumberAnimation {
+            id: svanimento
+            target: gruppo
+            property: "sfumatura"
+            to: 0
+            duration: 280
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
         }
 
         Item {
@@ -90,10 +119,21 @@ Item {
             }
         }
         TitoloOro {
-            objectName: "parolaFiammata"
+            objectName: gruppo.attivo ? "parolaFiammata" : ""
             anchors.centerIn: parent
-            testo: radice.testo
+            testo: gruppo.parola
             dimensione: 78
         }
+    }
+
+    Gruppo {
+        id: gruppoA
+        objectName: attivo ? "gruppoFiammata" : ""
+        anchors.fill: parent
+    }
+    Gruppo {
+        id: gruppoB
+        objectName: attivo ? "gruppoFiammata" : ""
+        anchors.fill: parent
     }
 }

@@ -206,6 +206,7 @@ Item {
                                 figura: "stellaSpenta"
                             }
                             FiguraPartita {
+                                id: stella
                                 objectName: "stellaAccesa" + posto.index
                                 x: -margine
                                 y: -margine
@@ -214,11 +215,17 @@ Item {
                                 margine: 16
                                 figura: "stella"
                                 readonly property bool accesa: posto.index < radice.stelleMostrate
-                                visible: opacity > 0
-                                opacity: accesa ? 1 : 0
-                                scale: accesa ? 1 : 2.2
-                                Behavior on opacity { NumberAnimation { duration: 300 } }
-                                Behavior on scale { NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 2 } }
+                                // Lit on the stars' spring (response 0.4 s, damping 0.45): it
+                                // fades in as it shrinks from 2.2 times its size, and bounces.
+                                Molla {
+                                    id: luce
+                                    meta: stella.accesa ? 1 : 0
+                                    risposta: 0.4
+                                    smorzamento: 0.45
+                                }
+                                visible: accesa || luce.inCorsa
+                                opacity: Math.max(0, Math.min(1, luce.valore))
+                                scale: 2.2 - 1.2 * luce.valore
                             }
                         }
                     }

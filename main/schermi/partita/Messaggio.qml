@@ -20,13 +20,41 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
-    opacity: visibile && gioco.messaggio !== "" ? 1 : 0
-    scale: visibile ? 1 : 0.85
-    transform: Translate { id: spostamento; y: radice.visibile ? 0 : -8
-        Behavior on y { NumberAnimation { duration: radice.visibile ? 450 : 300; easing.type: radice.visibile ? Easing.OutBack : Easing.InCubic; easing.overshoot: 1.2 } }
+    // How far the banner is in, 0 to 1: it pops in on a spring (response 0.35 s, damping
+    // 0.6, a slight overshoot) and goes on an ease-in of 0.3 s. Out, it is smaller (0.85)
+    // and 8 points higher.
+    property bool entra: false
+    property real partenza: 0
+    readonly property real presenza: entra ? arrivo.valore : partenza
+    Molla {
+        id: arrivo
+        risposta: 0.35
+        smorzamento: 0.6
     }
-    Behavior on opacity { NumberAnimation { duration: radice.visibile ? 350 : 300; easing.type: radice.visibile ? Easing.OutCubic : Easing.InCubic } }
-    Behavior on scale { NumberAnimation { duration: radice.visibile ? 450 : 300; easing.type: radice.visibile ? Easing.OutBack : Easing.InCubic; easing.overshoot: 1.2 } }
+    NumberAnimation {
+        id: uscita
+        target: radice
+        property: "partenza"
+        to: 0
+        duration: 300
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
+    }
+    onVisibileChanged: {
+        const ora = presenza
+        if (visibile) {
+            uscita.stop()
+            entra = true
+            arrivo.vai(ora, 1)
+        } else {
+            partenza = ora
+            entra = false
+            uscita.restart()
+        }
+    }
+    opacity: gioco.messaggio !== "" ? Math.max(0, Math.min(1, presenza)) : 0
+    scale: 0.85 + 0.15 * presenza
+    transform: Translate { y: -8 * (1 - radice.presenza) }
 
     Connections {
         target: radice.gioco

@@ -48,7 +48,8 @@ Item {
         colore: radice.colore
         specchio: radice.aDestra
         opacity: radice.attiva ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        // The standard ease-out curve (0, 0, 0.58, 1).
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
     }
 
     component Anello: Rectangle {

@@ -119,13 +119,47 @@ Item {
     Loader {
         objectName: "menuPausa"
         anchors.fill: parent
-        // Fades in and out over 0.2 s; it stays loaded until it has faded out.
+        // Fades in and out over 0.2 s on the standard ease-out curve (0, 0, 0.58, 1); it
+        // stays loaded until it has faded out.
         active: radice.pausa || opacity > 0
         opacity: radice.pausa ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
         sourceComponent: MenuPausa {
             app: radice.app
             onChiudi: radice.pausa = false
+        }
+    }
+
+    // The end-of-match panel comes and goes on a spring (response 0.45 s, no overshoot),
+    // growing from 0.9 of its size about its centre as it fades in and shrinking back as
+    // it fades out. While it goes it keeps the report it came with and takes no input.
+    property var fineMostrata: ({})
+    property bool fineCaricata: false
+    Molla {
+        id: arrivoFine
+        meta: radice.conFine ? 1 : 0
+        risposta: 0.45
+        smorzamento: 1
+        // Unloaded after the animation's own step, not inside it.
+        onFerma: if (!radice.conFine) Qt.callLater(radice.scaricaFine)
+    }
+    function scaricaFine() {
+        if (!conFine && !arrivoFine.inCorsa) fineCaricata = false
+    }
+    function mostraFine() {
+        if (!conFine) return
+        // A new report over a panel still on its way out: a panel of its own.
+        fineCaricata = false
+        fineMostrata = statoPartita.fine
+        fineCaricata = true
+    }
+    onConFineChanged: mostraFine()
+    Connections {
+        target: statoPartita
+        // The shown report changes (its chest taken); a report cleared leaves the panel
+        // going with what it showed.
+        function onFineChanged() {
+            if (radice.conFine && statoPartita.fine.vinta !== undefined) radice.fineMostrata = statoPartita.fine
         }
     }
 
@@ -133,20 +167,14 @@ Item {
         id: fine
         objectName: "finePartita"
         anchors.fill: parent
-        active: radice.conFine
-        // Grows in from 0.9 of its size as it fades in (0.45 s, no overshoot).
+        active: radice.fineCaricata
+        enabled: radice.conFine
+        opacity: Math.max(0, Math.min(1, arrivoFine.valore))
+        scale: 0.9 + 0.1 * arrivoFine.valore
         sourceComponent: FinePartita {
-            id: pannelloFine
             app: radice.app
             gioco: radice.gioco
-            fine: statoPartita.fine
-            opacity: 0
-            scale: 0.9
-            ParallelAnimation {
-                running: true
-                NumberAnimation { target: pannelloFine; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutCubic }
-                NumberAnimation { target: pannelloFine; property: "scale"; to: 1; duration: 450; easing.type: Easing.OutCubic }
-            }
+            fine: radice.fineMostrata
         }
     }
 }

@@ -223,6 +223,13 @@ void ContiPartitaQml::suona(QObject* gioco, const QString& nome, double volume) 
     if (auto* g = qobject_cast<Gioco*>(gioco)) g->suoni().suona(nome.toStdString(), volume, 1.0);
 }
 
+QVariantList ContiPartitaQml::caselle(const QString& prima, const QString& dopo) const {
+    QVariantList l;
+    for (const ContiPartita::Casella& c : ContiPartita::caselle(prima, dopo))
+        l.append(QVariantMap{{QStringLiteral("prima"), c.prima}, {QStringLiteral("dopo"), c.dopo}});
+    return l;
+}
+
 bool ContiPartitaQml::pausaIniziale() const {
     return ContiPartita::pausaIniziale(qEnvironmentVariableIsSet("PV_VAI") ? std::optional(qgetenv("PV_VAI"))
                                                                            : std::nullopt);

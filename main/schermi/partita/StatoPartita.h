@@ -114,10 +114,23 @@ class ContiPartitaQml : public QObject {
     QML_SINGLETON
     Q_PROPERTY(int durataMessaggio READ durataMessaggio CONSTANT)
     Q_PROPERTY(int durataFiammata READ durataFiammata CONSTANT)
+    Q_PROPERTY(int durataCifre READ durataCifre CONSTANT)
 public:
     using QObject::QObject;
     int durataMessaggio() const { return ContiPartita::durataMessaggio; }
     int durataFiammata() const { return ContiPartita::durataFiammata; }
+    int durataCifre() const { return ContiPartita::durataCifre; }
+
+    Q_INVOKABLE double molla(double t, double risposta, double smorzamento) const {
+        return ContiPartita::molla(t, risposta, smorzamento);
+    }
+    Q_INVOKABLE int durataMolla(double risposta, double smorzamento) const {
+        return ContiPartita::durataMolla(risposta, smorzamento);
+    }
+    Q_INVOKABLE double uscitaMorbida(double p) const { return ContiPartita::uscitaMorbida(p); }
+    /// The places of a rolling number, each a map with "prima" and "dopo".
+    Q_INVOKABLE QVariantList caselle(const QString& prima, const QString& dopo) const;
+    Q_INVOKABLE QPointF rullo(double p, double altezza) const { return ContiPartita::rullo(p, altezza); }
 
     /// `carattere` with `spazio` points between letters.
     Q_INVOKABLE QFont spaziato(QFont carattere, qreal spazio) const {

@@ -12,23 +12,15 @@ Column {
 
     spacing: 3
 
-    Item {
+    // Minutes and seconds; the changed digits roll.
+    CifreRotanti {
+        objectName: "tempo"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: tempo.implicitWidth
-        height: tempo.implicitHeight
-        Text {
-            y: 2
-            text: tempo.text
-            font: tempo.font
-            color: Qt.rgba(0, 0, 0, 0.8)
-        }
-        Text {
-            id: tempo
-            objectName: "tempo"
-            text: ContiPartita.tempoCorsa(radice.orologio.secondi)
-            font: Stile.titolo(38)
-            color: radice.critico ? Stile.rosso : Stile.crema
-        }
+        text: ContiPartita.tempoCorsa(radice.orologio.secondi)
+        font: Stile.titolo(38)
+        color: radice.critico ? Stile.rosso : Stile.crema
+        ombra: Qt.rgba(0, 0, 0, 0.8)
+        caduta: 2
     }
     BarraAvanzamento {
         objectName: "barraTempo"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "ContiPartita.h"
 
@@ -168,4 +169,72 @@ TEST(ContiPartita, ITempiDelPannelloFinale) {
     EXPECT_DOUBLE_EQ(ritardoLivello(0), 1.0);
     EXPECT_EQ(durataMessaggio, 2600);
     EXPECT_EQ(durataFiammata, 1150);
+}
+
+TEST(ContiPartita, LaMollaSegueLaSuaEquazioneESiFermaInTempo) {
+    struct Caso {
+        double risposta, smorzamento;
+        int durata;  // ms, within 0.5 % of the end from then on
+    };
+    // The springs of the rail (0.45, 0.75), the end-of-match panel (0.45, 1), its stars
+    // (0.4, 0.45), and one stiffer than critical.
+    for (const Caso c : {Caso{0.45, 0.75, 546}, Caso{0.45, 1, 533}, Caso{0.4, 0.45, 766}, Caso{0.5, 1.5, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.risposta << " " << c.smorzamento);
+        EXPECT_EQ(molla(0, c.risposta, c.smorzamento), 0);
+        const double w = 2 * std::numbers::pi / c.risposta;
+        // x'' + 2ζω x' + ω² (x − 1) = 0, starting at rest.
+        const double h = 1e-4;
+        for (double t : {0.02, 0.1, 0.25, 0.4}) {
+            const double x = molla(t, c.risposta, c.smorzamento);
+            const double v = (molla(t + h, c.risposta, c.smorzamento) - molla(t - h, c.risposta, c.smorzamento)) / (2 * h);
+            const double a =
+                (molla(t + h, c.risposta, c.smorzamento) - 2 * x + molla(t - h, c.risposta, c.smorzamento)) / (h * h);
+            EXPECT_NEAR(a + 2 * c.smorzamento * w * v + w * w * (x - 1), 0, 1e-2 * w * w) << t;
+        }
+        EXPECT_NEAR((molla(h, c.risposta, c.smorzamento) - molla(0, c.risposta, c.smorzamento)) / h, 0, 0.05);
+        const int durata = durataMolla(c.risposta, c.smorzamento);
+        if (c.durata) EXPECT_EQ(durata, c.durata);
+        for (int ms = durata; ms < 4 * durata; ++ms)
+            ASSERT_LE(std::abs(1 - molla(ms / 1000.0, c.risposta, c.smorzamento)), 0.005) << ms;
+        // Without a swing the approach is steady: the time is not longer than it needs.
+        if (c.smorzamento >= 1) EXPECT_GT(std::abs(1 - molla(0.97 * durata / 1000.0, c.risposta, c.smorzamento)), 0.005);
+    }
+    // Below critical damping it swings past its end; at 1 it never does.
+    double massimo = 0, massimoCritico = 0;
+    for (int ms = 0; ms < 2000; ++ms) {
+        massimo = std::max(massimo, molla(ms / 1000.0, 0.4, 0.45));
+        massimoCritico = std::max(massimoCritico, molla(ms / 1000.0, 0.45, 1));
+    }
+    EXPECT_NEAR(massimo, 1 + std::exp(-std::numbers::pi * 0.45 / std::sqrt(1 - 0.45 * 0.45)), 1e-3);
+    EXPECT_LE(massimoCritico, 1);
+    // A response of 0 is no movement at all.
+    EXPECT_EQ(molla(0.1, 0, 1), 1);
+    EXPECT_EQ(durataMolla(0, 1), 0);
+}
+
+TEST(ContiPartita, LeCifreRotolanoSoloDoveCambiano) {
+    using C = Casella;
+    EXPECT_EQ(caselle(QStringLiteral("0:10"), QStringLiteral("0:09")),
+              (QList<C>{{"0", "0"}, {":", ":"}, {"1", "0"}, {"0", "9"}}));
+    // A number that grows by a digit gains a place at its left.
+    EXPECT_EQ(caselle(QStringLiteral("99"), QStringLiteral("100")), (QList<C>{{"", "1"}, {"9", "0"}, {"9", "0"}}));
+    EXPECT_EQ(caselle(QStringLiteral("+8 s"), QStringLiteral("+7 s")),
+              (QList<C>{{"+", "+"}, {"8", "7"}, {" ", " "}, {"s", "s"}}));
+    EXPECT_EQ(caselle(QStringLiteral("10"), QString()), (QList<C>{{"1", ""}, {"0", ""}}));
+    EXPECT_TRUE(caselle(QString(), QString()).isEmpty());
+
+    // The roll on the ease-out curve (0, 0, 0.58, 1): the old digit leaves upwards, the new
+    // one rises from a line below.
+    struct Passo {
+        double p, curva;
+    };
+    for (const Passo c : {Passo{0, 0}, Passo{0.1, 0.16057}, Passo{0.25, 0.37814}, Passo{0.5, 0.68464},
+                          Passo{0.75, 0.90654}, Passo{1, 1}}) {
+        EXPECT_NEAR(uscitaMorbida(c.p), c.curva, 1e-4) << c.p;
+        const QPointF r = rullo(c.p, 40);
+        EXPECT_NEAR(r.x(), -40 * c.curva, 1e-3) << c.p;
+        EXPECT_NEAR(r.y(), 40 * (1 - c.curva), 1e-3) << c.p;
+    }
+    EXPECT_EQ(uscitaMorbida(-1), 0);
+    EXPECT_EQ(uscitaMorbida(2), 1);
 }

@@ -255,10 +255,28 @@ TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
     }, 5000));
     EXPECT_FALSE(elemento("binario0"));
     EXPECT_TRUE(scatta(QStringLiteral("binario")));
-    // A new rack empties the rail.
+    {
+        // The rail up close, four times its size.
+        QQuickItem* binario = elemento("binario");
+        const QRectF r = binario->mapRectToScene(QRectF(-10, -10, binario->width() + 20, binario->height() + 20));
+        const qreal dpr = w->effectiveDevicePixelRatio();
+        const QImage vicino = w->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect());
+        EXPECT_TRUE(vicino.scaled(vicino.size() * 4).save(foto(QStringLiteral("binario-vicino"))));
+    }
+    // A new rack empties the rail: the balls slide up and out of it as they fade, then
+    // are gone.
+    const double quota = elemento("binario3")->y();
     for (Palla& b : p.mondo.palle) b.inBuca = false;
     GiocoProva::pubblica(*g);
-    ASSERT_TRUE(aspetta([&] { return elemento("binario3") == nullptr; }, 5000));
+    ASSERT_TRUE(aspetta([&] {
+        QQuickItem* u = elemento("uscente3");
+        return u && u->opacity() > 0.1 && u->opacity() < 0.9;
+    }, 5000));
+    EXPECT_LT(elemento("uscente3")->y(), quota);
+    EXPECT_FALSE(elemento("binario3"));
+    EXPECT_TRUE(scatta(QStringLiteral("binario-uscita")));
+    ASSERT_TRUE(aspetta([&] { return elemento("uscente3") == nullptr && elemento("uscente5") == nullptr; }, 5000));
+    EXPECT_FALSE(elemento("binario3"));
 }
 
 TEST_F(SchermoPartita, IlMessaggioELaFiammataCompaionoAdOgniAnnuncio) {
@@ -344,8 +362,20 @@ TEST_F(SchermoPartita, IlPannelloDopoUnaVittoriaEISuoiBottoni) {
     EXPECT_TRUE(elemento("fine_menu"));
     QThread::msleep(600);
     EXPECT_TRUE(scatta(QStringLiteral("fine-vinta")));
-    // "Gioca ancora" starts the same match again; the panel goes.
+    // "Gioca ancora" starts the same match again; the panel goes, shrinking towards 0.9
+    // of its size as it fades, still showing what it showed and taking no clicks.
     ASSERT_TRUE(clicca("fine_ancora"));
+    ASSERT_TRUE(aspetta([&] {
+        QQuickItem* f = elemento("finePartita");
+        return f && f->opacity() > 0.1 && f->opacity() < 0.9;
+    }, 5000));
+    QQuickItem* uscita = elemento("finePartita");
+    EXPECT_LT(uscita->scale(), 0.99);
+    EXPECT_GE(uscita->scale(), 0.9);
+    EXPECT_FALSE(uscita->isEnabled());
+    ASSERT_TRUE(elemento("titoloFine"));
+    EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("Hai vinto!"));
+    EXPECT_TRUE(scatta(QStringLiteral("fine-uscita")));
     ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") == nullptr; }));
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_NE(g->fase(), Fase::fine);
@@ -381,6 +411,11 @@ TEST_F(SchermoPartita, LaCorsaControIlTempoVersoLaFine) {
     ASSERT_TRUE(punti);
     EXPECT_EQ(perNome(punti, QStringLiteral("valore"))->property("text").toString(), QStringLiteral("0"));
     ASSERT_TRUE(aspetta([&] { return testo("tempo") == QStringLiteral("0:09") || testo("tempo") == QStringLiteral("0:08"); }, 5000));
+    // Each second the changed digits roll: caught on their way, then at rest.
+    QQuickItem* orologio = elemento("tempo");
+    ASSERT_TRUE(aspetta([&] { return orologio->property("rotola").toBool(); }, 5000));
+    EXPECT_TRUE(scatta(QStringLiteral("corsa-cifre")));
+    ASSERT_TRUE(aspetta([&] { return !orologio->property("rotola").toBool(); }, 5000));
     EXPECT_TRUE(scatta(QStringLiteral("corsa")));
     // The time runs out: the panel with the points.
     ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") != nullptr; }, 30000));
