@@ -23,13 +23,13 @@ Item {
 
     function riga(numero) {
         for (let i = 0; i < righe.count; ++i)
-            if (righe.get(i).numero === numero) return i
+            if (righe.get(i).palla === numero) return i
         return -1
     }
     function aggiorna(nuovo) {
         for (let i = 0; i < righe.count; ++i) {
             const r = righe.get(i)
-            const posto = nuovo.indexOf(r.numero)
+            const posto = nuovo.indexOf(r.palla)
             if (posto < 0) righe.setProperty(i, "uscente", true)
             else {
                 righe.setProperty(i, "posto", posto)
@@ -37,7 +37,7 @@ Item {
             }
         }
         for (let j = 0; j < nuovo.length; ++j)
-            if (riga(nuovo[j]) < 0) righe.append({ numero: nuovo[j], posto: j, uscente: false })
+            if (riga(nuovo[j]) < 0) righe.append({ palla: nuovo[j], posto: j, uscente: false })
         ordine = nuovo
     }
     // Takes away the rows of the balls that have slid out.
@@ -75,8 +75,11 @@ Item {
             // Each ball is its number, so it keeps its picture while it slides.
             model: righe
             PallinaVera {
-                id: palla
-                required property int numero
+                id: pallina
+                // The ball's number, as its row names it (the picture's own `numero`
+                // follows it).
+                required property int palla
+                numero: palla
                 required property int posto
                 required property bool uscente
                 // It has slid out.
@@ -86,19 +89,19 @@ Item {
                 readonly property real quota: radice.height - 26 - 5 - posto * radice.passo
                 // Where it stands, and how far it is in the rail (0: out above the top
                 // edge, 1: at its place); both on the rail's spring.
-                Molla { id: altezza; meta: palla.quota; risposta: 0.45; smorzamento: 0.75 }
+                Molla { id: altezza; meta: pallina.quota; risposta: 0.45; smorzamento: 0.75 }
                 Molla {
                     id: presenza
-                    meta: palla.uscente ? 0 : 1
+                    meta: pallina.uscente ? 0 : 1
                     risposta: 0.45
                     smorzamento: 0.75
                     // Taken away after the signal, not inside it.
                     onFerma: {
-                        palla.uscita = palla.uscente
-                        if (palla.uscita) Qt.callLater(radice.pulisci)
+                        pallina.uscita = pallina.uscente
+                        if (pallina.uscita) Qt.callLater(radice.pulisci)
                     }
                 }
-                objectName: (palla.uscente ? "uscente" : "binario") + numero
+                objectName: (pallina.uscente ? "uscente" : "binario") + numero
                 dimensione: 26
                 x: (radice.width - 26) / 2
                 // Out of the rail it stands wholly above the top edge.

@@ -254,6 +254,14 @@ TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
         return b3 && b7 && b5 && b5->y() < b7->y() - 20 && b7->y() < b3->y() - 20 && b5->opacity() > 0.99;
     }, 5000));
     EXPECT_FALSE(elemento("binario0"));
+    // Each shows the picture of its own ball.
+    for (int n : {3, 7, 5}) {
+        QList<QQuickItem*> parti;
+        discendenti(elemento("binario" + QString::number(n)), parti);
+        const auto foto = std::find_if(parti.begin(), parti.end(), [](QQuickItem* i) { return i->property("chiave").isValid(); });
+        ASSERT_NE(foto, parti.end());
+        EXPECT_EQ((*foto)->property("chiave").toString(), QStringLiteral("palla:%1").arg(n));
+    }
     EXPECT_TRUE(scatta(QStringLiteral("binario")));
     {
         // The rail up close, four times its size.
