@@ -125,6 +125,8 @@ struct SchermoPartita : ::testing::Test {
         return true;
     }
     bool scatta(const QString& nome) { return fotogrammi(3) && w->grabWindow().save(foto(nome)); }
+    /// The window as it is at once: a movement caught on its way.
+    bool scattaOra(const QString& nome) { return w->grabWindow().save(foto(nome)); }
     QString testo(const char* nome) const {
         QQuickItem* i = elemento(nome);
         return i ? i->property("text").toString() : QStringLiteral("<assente>");
@@ -282,7 +284,7 @@ TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
     }, 5000));
     EXPECT_LT(elemento("uscente3")->y(), quota);
     EXPECT_FALSE(elemento("binario3"));
-    EXPECT_TRUE(scatta(QStringLiteral("binario-uscita")));
+    EXPECT_TRUE(scattaOra(QStringLiteral("binario-uscita")));
     ASSERT_TRUE(aspetta([&] { return elemento("uscente3") == nullptr && elemento("uscente5") == nullptr; }, 5000));
     EXPECT_FALSE(elemento("binario3"));
 }
@@ -383,7 +385,7 @@ TEST_F(SchermoPartita, IlPannelloDopoUnaVittoriaEISuoiBottoni) {
     EXPECT_FALSE(uscita->isEnabled());
     ASSERT_TRUE(elemento("titoloFine"));
     EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("Hai vinto!"));
-    EXPECT_TRUE(scatta(QStringLiteral("fine-uscita")));
+    EXPECT_TRUE(scattaOra(QStringLiteral("fine-uscita")));
     ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") == nullptr; }));
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_NE(g->fase(), Fase::fine);
@@ -392,6 +394,8 @@ TEST_F(SchermoPartita, IlPannelloDopoUnaVittoriaEISuoiBottoni) {
 TEST_F(SchermoPartita, IlPannelloDopoUnaSconfitta) {
     partitaVeloce();
     finisci(false);
+    // Caught as it grows in from 0.9 of its size.
+    EXPECT_TRUE(scattaOra(QStringLiteral("fine-entrata")));
     EXPECT_EQ(testo("titoloPerso"), QStringLiteral("Hai perso"));
     EXPECT_FALSE(elemento("titoloFine"));
     EXPECT_FALSE(elemento("stelle"));
@@ -421,8 +425,11 @@ TEST_F(SchermoPartita, LaCorsaControIlTempoVersoLaFine) {
     ASSERT_TRUE(aspetta([&] { return testo("tempo") == QStringLiteral("0:09") || testo("tempo") == QStringLiteral("0:08"); }, 5000));
     // Each second the changed digits roll: caught on their way, then at rest.
     QQuickItem* orologio = elemento("tempo");
-    ASSERT_TRUE(aspetta([&] { return orologio->property("rotola").toBool(); }, 5000));
-    EXPECT_TRUE(scatta(QStringLiteral("corsa-cifre")));
+    ASSERT_TRUE(aspetta([&] {
+        const double p = orologio->property("avanzamento").toDouble();
+        return orologio->property("rotola").toBool() && p > 0.25 && p < 0.75;
+    }, 5000));
+    EXPECT_TRUE(scattaOra(QStringLiteral("corsa-cifre")));
     ASSERT_TRUE(aspetta([&] { return !orologio->property("rotola").toBool(); }, 5000));
     EXPECT_TRUE(scatta(QStringLiteral("corsa")));
     // The time runs out: the panel with the points.
@@ -464,6 +471,9 @@ TEST_F(SchermoPartita, InCarrieraLeStelleSiAccendonoUnaAllaVolta) {
     ASSERT_TRUE(elemento("stelle"));
     // Lit one by one from 0.9 s after the panel shows, 0.45 s apart.
     EXPECT_FALSE(elemento("stellaAccesa0"));
+    ASSERT_TRUE(aspetta([&] { return elemento("stellaAccesa0") != nullptr; }, 10000));
+    // The first star caught on its spring, shrinking in from 2.2 times its size.
+    EXPECT_TRUE(scattaOra(QStringLiteral("stella-accende")));
     ASSERT_TRUE(aspetta([&] { return elemento("stellaAccesa" + QString::number(stelle - 1)) != nullptr; }, 10000));
     EXPECT_FALSE(elemento("stellaAccesa" + QString::number(stelle)));
     QThread::msleep(500);
