@@ -22,9 +22,12 @@ PannelloGioco {
     Keys.onPressed: (e) => { e.accepted = true }
     Component.onCompleted: forceActiveFocus()
 
+    // Centred in the room under the title, with 16 points to spare above and below.
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
+        anchors.verticalCenter: parent.verticalCenter
+        topPadding: 16
+        bottomPadding: 16
         spacing: 14
 
         PulsanteCapsula {

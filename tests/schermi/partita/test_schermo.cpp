@@ -301,6 +301,12 @@ TEST_F(SchermoPartita, IlMessaggioELaFiammataCompaionoAdOgniAnnuncio) {
     gruppo = elemento("gruppoFiammata");
     EXPECT_EQ(elemento("parolaFiammata")->property("testo").toString(), QStringLiteral("SERIE!"));
     EXPECT_TRUE(scatta(QStringLiteral("messaggio")));
+    // A newer flash takes the place of the one shown at once; the older gives way.
+    g->fiamma(QStringLiteral("DOPPIETTA!"), QString());
+    EXPECT_EQ(elemento("parolaFiammata")->property("testo").toString(), QStringLiteral("DOPPIETTA!"));
+    EXPECT_NE(elemento("gruppoFiammata"), gruppo);
+    ASSERT_TRUE(aspetta([&] { return !gruppo->isVisible(); }, 5000));
+    gruppo = elemento("gruppoFiammata");
     // The flash goes 1.15 s after its announcement, the banner 2.6 s after its own.
     ASSERT_TRUE(aspetta([&] { return !gruppo->isVisible(); }, 8000));
     ASSERT_TRUE(aspetta([&] { return banner->opacity() < 0.01; }, 8000));
