@@ -1,5 +1,6 @@
 import QtQuick
 import Brontavia.Interfaccia
+import Brontavia.Schermi
 import Brontavia.Accesso
 
 // The sign-in and registration screen: one card with the two tabs (a new account, or an
@@ -365,7 +366,7 @@ Item {
             color: Stile.grigio
         }
 
-        SegnapostoFirmaVantello {
+        FirmaVantello {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }

@@ -62,7 +62,7 @@ Column {
         acceso: radice.stato.trofei.acceso ?? false
         pallino: radice.stato.trofei.pallino ?? 0
         aiuto: radice.stato.trofei.aiuto ?? ""
-        figura: SegnapostoIconaTrofeo { grado: 3; dimensione: 50 }
+        figura: IconaTrofeo { grado: 3; dimensione: 50 }
         onAzione: radice.stato.apriPannello("trofei")
     }
     EventoHome {

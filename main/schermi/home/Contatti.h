@@ -1,6 +1,7 @@
 #pragma once
 // The maker's three contact addresses, constants of the build: the web site, the contact
-// mailbox and a WhatsApp chat. The signature line opens only the web site.
+// mailbox and a WhatsApp chat. The signature line opens only the web site. They are
+// placeholders, all here, until the maker's real addresses are known.
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -19,9 +20,9 @@ class Contatti : public QObject {
 public:
     using QObject::QObject;
 
-    static QUrl sito();
-    static QUrl email();
-    static QUrl whatsapp();
+    static QUrl sito() { return QUrl(QStringLiteral("https://www.example.com/")); }
+    static QUrl email() { return QUrl(QStringLiteral("mailto:contatti@example.com")); }
+    static QUrl whatsapp() { return QUrl(QStringLiteral("https://wa.me/10000000000")); }
     /// The web site's host name, as the signature line names it.
     static QString ospite();
 

@@ -102,7 +102,7 @@ Item {
                             objectName: index < (radice.collezione.pezzi ?? 0) ? "pezzoPreso" : "pezzoMancante"
                             width: 60
                             height: 40
-                            SegnapostoPezzoStecca {
+                            PezzoStecca {
                                 visible: parent.index < (radice.collezione.pezzi ?? 0)
                                 anchors.fill: parent
                                 idStecca: radice.collezione.id ?? ""

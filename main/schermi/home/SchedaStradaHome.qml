@@ -107,9 +107,9 @@ Item {
                         numero: 12
                         opacity: radice.attesa >= 1 ? 0.95 : 0.45
                     }
-                    SegnapostoFiguraPremio {
+                    FiguraPremio {
                         anchors.centerIn: parent
-                        premio: radice.strada.premio ?? ({})
+                        premio: radice.strada.premio ?? null
                         lato: 74
                         scale: 1 + 0.1 * radice.vicino
                     }

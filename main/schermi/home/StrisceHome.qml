@@ -51,7 +51,7 @@ Row {
         colore: Qt.rgba(0.62, 0.4, 0.08, 1)
         pallino: radice.strisce[1].pallino
         avanzamento: radice.strisce[1].avanzamento
-        figura: SegnapostoFiguraPremio { premio: ({ tipo: "scrigno", scrigno: 2 }); lato: 58 }
+        figura: FiguraPremio { premio: ({ tipo: "scrigno", scrigno: 2 }); lato: 58 }
         onAzione: radice.stato.apriPannello("strada")
     }
     VoceStriscia {
@@ -61,7 +61,7 @@ Row {
         sotto: radice.strisce[2].sotto
         colore: Qt.rgba(0.1, 0.38, 0.62, 1)
         pallino: radice.strisce[2].pallino
-        figura: SegnapostoIconaTrofeo { grado: 3; dimensione: 56 }
+        figura: IconaTrofeo { grado: 3; dimensione: 56 }
         onAzione: radice.stato.apriPannello("trofei")
     }
 }

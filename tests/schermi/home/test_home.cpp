@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtTest/QTest>
 #include <functional>
+#include <memory>
 
 #include "Contatti.h"
 #include "PollivoApp.h"
@@ -96,11 +97,13 @@ struct Home : ::testing::Test {
     }
 
     bool fotogrammi(int n) {
-        int visti = 0;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        // A queued call still on its way when this returns is delivered all the same: the
+        // count it adds to must outlive this call.
+        const auto visti = std::make_shared<int>(0);
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [visti] { ++*visti; }, Qt::QueuedConnection);
         const bool ok = aspetta([&] {
-            if (visti < n) w->update();
-            return visti >= n;
+            if (*visti < n) w->update();
+            return *visti >= n;
         });
         QObject::disconnect(c);
         return ok;
@@ -230,37 +233,51 @@ TEST_F(Home, laTelaADueMisure) {
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-1240x776"))));
 }
 
-// Each tile and card leads where it should, after its click.
-TEST_F(Home, ogniVoceConduceDoveDeve) {
-    struct Caso {
-        const char* nome;
-        std::function<bool(Applicazione*)> arrivato;
-    };
-    const auto schermo = [](Schermo s) { return [s](Applicazione* a) { return a->schermo() == s; }; };
-    const auto pannello = [](Pannello p) { return [p](Applicazione* a) { return a->pannello() == p; }; };
-    const std::vector<Caso> casi{
-        {"voceTornei", schermo(Schermo::tornei)},
-        {"voceEvento", schermo(Schermo::eventi)},
-        {"voceNegozio", schermo(Schermo::negozio)},
-        {"schedaStecca", schermo(Schermo::negozio)},
-        {"schedaCollezione", schermo(Schermo::negozio)},
-        {"eroeCarriera", schermo(Schermo::carriera)},
-        {"tutteLeSale", schermo(Schermo::carriera)},
-        {"cartaSerie", schermo(Schermo::carriera)},
-        {"cartaRuota", [](Applicazione* a) { return a->mostraRuota(); }},
-        {"cartaMissioni", pannello(Pannello::missioni)},
-        {"cartaTrofei", pannello(Pannello::trofei)},
-        {"schedaStrada", pannello(Pannello::strada)},
-        // Without the account the plate opens the prize road.
-        {"targa", pannello(Pannello::strada)},
-    };
-    for (const Caso& c : casi) {
-        ASSERT_TRUE(aCasa()) << c.nome;
-        ASSERT_TRUE(clicca(c.nome)) << c.nome;
-        EXPECT_TRUE(aspetta([&] { return c.arrivato(app); }, 10000)) << c.nome;
-    }
+// Each tile and card leads where it should, after its click. One run an entry: the career
+// screens stand on the live table, and a run that builds one 3D view after another has
+// crashed inside Qt Quick 3D.
+struct Voce {
+    const char* nome;
+    std::function<bool(Applicazione*)> arrivato;
+};
+std::ostream& operator<<(std::ostream& o, const Voce& v) { return o << v.nome; }
+
+struct Voci : Home, ::testing::WithParamInterface<Voce> {};
+
+TEST_P(Voci, conduceDoveDeve) {
+    const Voce& v = GetParam();
     ASSERT_TRUE(aCasa());
-    // The signature opens the maker's site and nothing else.
+    ASSERT_TRUE(clicca(v.nome));
+    EXPECT_TRUE(aspetta([&] { return v.arrivato(app); }, 10000));
+}
+
+namespace {
+std::function<bool(Applicazione*)> aSchermo(Schermo s) {
+    return [s](Applicazione* a) { return a->schermo() == s; };
+}
+std::function<bool(Applicazione*)> aPannello(Pannello p) {
+    return [p](Applicazione* a) { return a->pannello() == p; };
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Home, Voci,
+    ::testing::Values(Voce{"voceTornei", aSchermo(Schermo::tornei)}, Voce{"voceEvento", aSchermo(Schermo::eventi)},
+                      Voce{"voceNegozio", aSchermo(Schermo::negozio)}, Voce{"schedaStecca", aSchermo(Schermo::negozio)},
+                      Voce{"schedaCollezione", aSchermo(Schermo::negozio)},
+                      Voce{"eroeCarriera", aSchermo(Schermo::carriera)},
+                      Voce{"tutteLeSale", aSchermo(Schermo::carriera)}, Voce{"cartaSerie", aSchermo(Schermo::carriera)},
+                      Voce{"cartaRuota", [](Applicazione* a) { return a->mostraRuota(); }},
+                      Voce{"cartaMissioni", aPannello(Pannello::missioni)},
+                      Voce{"cartaTrofei", aPannello(Pannello::trofei)},
+                      Voce{"schedaStrada", aPannello(Pannello::strada)},
+                      // Without the account the plate opens the prize road.
+                      Voce{"targa", aPannello(Pannello::strada)}),
+    [](const ::testing::TestParamInfo<Voce>& i) { return std::string(i.param.nome); });
+
+// The signature opens the maker's site and nothing else.
+TEST_F(Home, laFirmaApreIlSito) {
+    ASSERT_TRUE(aCasa());
     aperti.clear();
     ASSERT_TRUE(clicca("firma"));
     ASSERT_TRUE(aspetta([&] { return !aperti.isEmpty(); }));
