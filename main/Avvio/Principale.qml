@@ -2,6 +2,7 @@ import QtQuick
 import Brontavia.Interfaccia
 import Brontavia.Schermi
 import Brontavia.Aggiornamenti
+import Brontavia.Accesso
 import Brontavia.Avvio
 
 // The root view: the current screen and, above it from bottom to top, the wheel, the
@@ -41,6 +42,13 @@ Item {
         anchors.fill: parent
         active: voluto || fase > 0
         enabled: voluto
+        // The field's last value, held while the window goes away after the field has
+        // been cleared (the window is made before the layer completes: hence the binding
+        // at first, given up at completion).
+        property var richiesto
+        property var tenuto: richiesto
+        onRichiestoChanged: if (richiesto !== null && richiesto !== undefined) tenuto = richiesto
+        Component.onCompleted: tenuto = richiesto
         opacity: fase
         scale: scalaIniziale + (1 - scalaIniziale) * fase
     }
@@ -60,13 +68,24 @@ Item {
         onNomeChanged: cambia(attuale !== null)
         Component.onCompleted: if (attuale === null) cambia(false)
 
+        function sorgenteDi(n) {
+            switch (n) {
+            case "home": return home
+            case "partita": return partita
+            case "carriera": return carriera
+            case "tornei": return tornei
+            case "eventi": return eventi
+            default: return negozio
+            }
+        }
+
         function cambia(animato) {
             const vecchio = attuale
             if (vecchio && vecchio.nome === nome) return
             const modo = Strati.passaggio(nome)
             attuale = passaggio.createObject(zonaSchermo, {
                 nome: nome, modo: modo, fase: animato ? 0 : 1,
-                sorgente: nome === "home" ? home : nome === "partita" ? partita : altro
+                sorgente: sorgenteDi(nome)
             })
             attuale.focus = true
             attuale.fase = 1
@@ -120,69 +139,62 @@ Item {
         scalaIniziale: 0.8
         durata: Strati.durataMolla(0.4)
         curva: Strati.curvaMolla
-        sourceComponent: SegnapostoFinestra {
-            titolo: "RUOTA DELLA FORTUNA"
-            onChiudi: radice.app.mostraRuota = false
-        }
+        sourceComponent: FinestraRuota { app: radice.app }
     }
 
     Strato {
+        id: stratoScrigno
         objectName: "scrigno"
-        voluto: radice.app.scrignoDaAprire !== null && radice.app.scrignoDaAprire !== undefined
+        richiesto: radice.app.scrignoDaAprire
+        voluto: richiesto !== null && richiesto !== undefined
         durata: 250
-        sourceComponent: SegnapostoFinestra {
-            titolo: "SCRIGNO"
-            onChiudi: radice.app.scrignoDaAprire = null
-        }
+        sourceComponent: FinestraScrigno { app: radice.app; tipo: stratoScrigno.tenuto }
     }
 
     Strato {
+        id: stratoPremioGiorno
         objectName: "premioGiorno"
+        richiesto: radice.app.premioGiorno
         voluto: Strati.premioGiorno(radice.app.premioGiorno, radice.app.scrignoDaAprire, radice.app.mostraRuota,
                                     radice.app.premioMostrato)
         scalaIniziale: 0.00001
         durata: Strati.durataMolla(0.4)
         curva: Strati.curvaMolla
-        sourceComponent: SegnapostoFinestra {
-            titolo: "PREMIO DEL GIORNO"
-            onChiudi: radice.app.premioGiorno = null
-        }
+        sourceComponent: FinestraPremioGiorno { app: radice.app; monete: stratoPremioGiorno.tenuto }
     }
 
     Strato {
         id: stratoPannello
         objectName: "pannello"
-        voluto: radice.app.pannello !== null && radice.app.pannello !== undefined
+        // The panel last asked for stays named while it goes away.
+        richiesto: Strati.pannello(radice.app.pannello) || null
+        voluto: richiesto !== null
         scalaIniziale: 0.92
         durata: Strati.durataMolla(0.35)
         curva: Strati.curvaMolla
-        // The panel last asked for stays named while it goes away.
-        readonly property string richiesto: Strati.pannello(radice.app.pannello)
-        property string nome
-        onRichiestoChanged: if (richiesto !== "") nome = richiesto
-        Component.onCompleted: nome = richiesto
-        sourceComponent: SegnapostoFinestra {
-            titolo: {
-                switch (stratoPannello.nome) {
-                case "missioni": return "MISSIONI"
-                case "strada": return "STRADA DEI PREMI"
-                case "trofei": return "TROFEI"
-                default: return "AREA PERSONALE"
-                }
+        sourceComponent: {
+            switch (stratoPannello.tenuto) {
+            case "missioni": return missioni
+            case "strada": return strada
+            case "trofei": return trofei
+            case "area": return area
+            default: return null
             }
-            onChiudi: radice.app.pannello = null
         }
+        Component { id: missioni; FinestraMissioni { app: radice.app } }
+        Component { id: strada; FinestraStrada { app: radice.app } }
+        Component { id: trofei; FinestraTrofei { app: radice.app } }
+        Component { id: area; FinestraArea { app: radice.app } }
     }
 
     Strato {
+        id: stratoPremio
         objectName: "premioMostrato"
+        richiesto: radice.app.premioMostrato
         voluto: Strati.premioMostrato(radice.app.premioMostrato, radice.app.scrignoDaAprire)
         durata: 250
         curva: radice.curvaUscita
-        sourceComponent: SegnapostoFinestra {
-            titolo: "PREMIO"
-            onChiudi: radice.app.premioMostrato = null
-        }
+        sourceComponent: FinestraPremioMostrato { app: radice.app; premio: stratoPremio.tenuto }
     }
 
     // ---- 7 and 8: the updater ----
@@ -236,11 +248,11 @@ Item {
         }
     }
 
-    // The account gate's place, on top of everything: until the sign-in screens are part
-    // of the program it lets everything through.
-    Item {
+    // The account gate, on top of everything: the waiting, offline or sign-in screen while
+    // the account asks for one, else nothing.
+    PortaAccount {
         objectName: "portaAccount"
-        anchors.fill: parent
+        app: radice.app
     }
 
     Component {
@@ -252,7 +264,19 @@ Item {
         SchermoPartita { app: radice.app }
     }
     Component {
-        id: altro
+        id: carriera
+        SchermoCarriera { app: radice.app }
+    }
+    Component {
+        id: tornei
+        SchermoTornei { app: radice.app }
+    }
+    Component {
+        id: eventi
+        SchermoEventi { app: radice.app }
+    }
+    Component {
+        id: negozio
         SegnapostoSchermo { app: radice.app }
     }
 }

@@ -2,15 +2,11 @@ import QtQuick
 import Brontavia.Interfaccia
 import Brontavia.Avvio
 
-// Stands in for a screen that is not part of the program yet (career, shop, tournaments,
-// events): its name and the way back home.
+// Stands in for the shop screen until it is part of the program: its name and the way
+// back home.
 Rectangle {
     id: radice
     required property QtObject app
-    // The screen it stands for, fixed when it is made: it keeps its name while it leaves.
-    property string nome
-    Component.onCompleted: nome = Strati.schermo(app.schermo)
-
     color: Stile.inchiostro
 
     Column {
@@ -19,14 +15,7 @@ Rectangle {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: {
-                switch (radice.nome) {
-                case "carriera": return "CARRIERA"
-                case "negozio": return "NEGOZIO"
-                case "tornei": return "TORNEI"
-                default: return "EVENTI"
-                }
-            }
+            text: "NEGOZIO"
             font: Stile.titolo(40)
             color: Stile.oro
         }

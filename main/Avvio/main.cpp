@@ -1,6 +1,7 @@
 // Brontavia: the application's one window over its state.
 #include <QGuiApplication>
 
+#include "FotoScrigno.h"
 #include "PollivoApp.h"
 #include "PrimoFotogramma.h"
 #include "RegiaSigla.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     qputenv("QT_NO_GLIB", "1");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
+    // The chests' pictures are stills of the 3D chest.
+    Scrigno3D::installa();
     // A termination signal closes the window as its close button does.
     Segnali segnali;
     PollivoApp::preparaGrafica();

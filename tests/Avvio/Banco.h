@@ -102,6 +102,8 @@ struct Entrata : ::testing::Test {
     std::unique_ptr<PollivoApp> entrata;
     QQuickWindow* w = nullptr;
     Applicazione* app = nullptr;
+    /// The home asked for the daily prize as it first came (a fresh profile is due one).
+    bool premioAllAvvio = false;
 
     /// What the test adds to the application state's parts.
     virtual void parti(Applicazione::Parti&) {}
@@ -131,17 +133,23 @@ struct Entrata : ::testing::Test {
         w->requestActivate();
         // Past start-up, a close is an ordinary one.
         ASSERT_TRUE(aspetta([&] { return entrata->avviata(); }));
+        // The daily prize is taken out of the way: the cases ask for it where they want it.
+        premioAllAvvio = app->premioGiorno().has_value();
+        app->impostaPremioGiorno(std::nullopt);
+        ASSERT_TRUE(aspetta([&] { return !elemento("premioGiorno")->property("active").toBool(); }));
         ASSERT_TRUE(fotogrammi(2));
     }
     void TearDown() override { entrata.reset(); }
 
     /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
     bool fotogrammi(int n) {
-        int visti = 0;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
+        // A queued call still on its way when this returns is delivered all the same: the
+        // count it adds to must outlive this call.
+        const auto visti = std::make_shared<int>(0);
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [visti] { ++*visti; }, Qt::QueuedConnection);
         const bool ok = aspetta([&] {
-            if (visti < n) w->update();
-            return visti >= n;
+            if (*visti < n) w->update();
+            return *visti >= n;
         });
         QObject::disconnect(c);
         return ok;
@@ -164,6 +172,15 @@ struct Entrata : ::testing::Test {
         const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
         return true;
+    }
+    /// A quick match from the home as a player starts it: eight-ball, then the medium
+    /// difficulty. False when a click finds nothing to click on.
+    bool giocaVeloce(QQuickItem* dentro = nullptr) {
+        if (!clicca("voce8", dentro)) return false;
+        QQuickItem* scelta = nullptr;
+        if (!aspetta([&] { return (scelta = visibile("difficoltaMedio")) != nullptr; }, 10000)) return false;
+        // The chooser's entrance is over before the click.
+        return fotogrammi(2) && clicca("difficoltaMedio");
     }
     /// The loaded window of a layer.
     QQuickItem* finestraDi(const char* strato) const {

@@ -86,7 +86,7 @@ TEST_F(Comandi_, lAiutoApreSitoEmailEWhatsapp) {
     QQmlExpression contatti(qmlContext(barra), barra, QStringLiteral("[Contatti.sito, Contatti.email, Contatti.whatsapp]"));
     QList<QUrl> attesi;
     for (const QVariant& v : contatti.evaluate().toList()) attesi << v.toUrl();
-    if (contatti.hasError()) GTEST_SKIP() << "i contatti della home non sono ancora nel programma";
+    ASSERT_FALSE(contatti.hasError()) << contatti.error().toString().toStdString();
     ASSERT_EQ(attesi.size(), 3);
     EXPECT_EQ(attesi[1].scheme(), QStringLiteral("mailto"));
 

@@ -111,17 +111,18 @@ TEST_F(ConSigla, duranteLaSiglaLaRadiceNonPrendeClic) {
     auto* principale = elemento("principale");
     ASSERT_TRUE(principale);
     EXPECT_FALSE(principale->isEnabled());
-    ASSERT_TRUE(clicca("gioca", principale));
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(clicca("voce8", principale));
+    ASSERT_TRUE(fotogrammi(2));
+    EXPECT_FALSE(visibile("difficoltaMedio"));
     EXPECT_EQ(app->schermo(), Schermo::home);
 
     fine();
     EXPECT_FALSE(app->sigla());
     ASSERT_TRUE(aspetta([&] { return principale->isEnabled() && !elemento("sigla")->property("item").value<QObject*>(); }));
-    ASSERT_TRUE(clicca("gioca"));
+    ASSERT_TRUE(giocaVeloce());
     EXPECT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
     app->impostaSchermo(Schermo::home);
-    ASSERT_TRUE(aspetta([&] { return elemento("gioca") != nullptr && elemento("vistaGioco") == nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return elemento("telaHome") != nullptr && elemento("vistaGioco") == nullptr; }));
 }
 
 // Each layer comes with its own transition: the wheel grows from 0.8, the daily prize
@@ -192,9 +193,8 @@ TEST_F(Entrata, gliStratiEntranoConIlLoroPassaggio) {
     EXPECT_EQ(home->property("modo").toString(), "dissolvenza");
     EXPECT_NEAR(home->opacity(), 0, 1e-9);
     ASSERT_TRUE(aspetta([&] { return home->opacity() == 1 && zona->childItems().size() == 1; }));
-    EXPECT_TRUE(elemento("gioca"));
     // The layer names the screen on show as a loader would.
     auto* mostrato = zona->property("item").value<QQuickItem*>();
     ASSERT_TRUE(mostrato);
-    EXPECT_TRUE(perNome(mostrato, QStringLiteral("gioca")));
+    EXPECT_TRUE(perNome(mostrato, QStringLiteral("telaHome")));
 }

@@ -20,9 +20,11 @@ TEST_F(Entrata, unaFinestraBrontaviaSenzaCorniceNonPiuPiccolaDi1100Per700) {
     EXPECT_GE(contenuto->width(), 1100);
     EXPECT_GE(contenuto->height(), 700);
     EXPECT_EQ(contenuto->y(), barra->height());
-    // The home screen at start, with no window over it.
+    // The home screen at start: it asked for the daily prize, which a fresh profile is due
+    // (the fixture has put it away); no other window over it.
     EXPECT_EQ(app->schermo(), Schermo::home);
-    EXPECT_TRUE(elemento("gioca"));
+    EXPECT_TRUE(premioAllAvvio);
+    EXPECT_TRUE(visibile("voce8"));
     for (const char* s : {"ruota", "scrigno", "premioGiorno", "pannello", "premioMostrato", "acquisto", "avviso"})
         EXPECT_FALSE(presente(s)) << s;
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra"))));
@@ -36,7 +38,7 @@ TEST_F(Entrata, ilPremioDelGiornoAspettaRuotaScrignoEPremio) {
     ASSERT_TRUE(aspetta([&] { return presente("ruota"); }));
     EXPECT_FALSE(presente("premioGiorno"));
     // Closed by its own button, as the player would.
-    ASSERT_TRUE(clicca("chiudiSegnaposto", finestraDi("ruota")));
+    ASSERT_TRUE(clicca("chiudiRuota", finestraDi("ruota")));
     ASSERT_TRUE(aspetta([&] { return presente("premioGiorno"); }));
     EXPECT_FALSE(app->mostraRuota());
 
@@ -60,7 +62,7 @@ TEST_F(Entrata, ilPremioDelGiornoAspettaRuotaScrignoEPremio) {
     EXPECT_FALSE(presente("premioGiorno"));
     app->impostaPremioMostrato(std::nullopt);
     ASSERT_TRUE(aspetta([&] { return presente("premioGiorno"); }));
-    ASSERT_TRUE(clicca("chiudiSegnaposto", finestraDi("premioGiorno")));
+    ASSERT_TRUE(clicca("prendiGiorno", finestraDi("premioGiorno")));
     ASSERT_TRUE(aspetta([&] { return !presente("premioGiorno"); }));
     EXPECT_FALSE(app->premioGiorno());
 }
@@ -84,7 +86,7 @@ TEST_F(Entrata, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
 
     app->impostaPannello(Pannello::missioni);
     ASSERT_TRUE(aspetta([&] { return presente("pannello"); }));
-    EXPECT_EQ(finestraDi("pannello")->property("titolo").toString(), QStringLiteral("MISSIONI"));
+    EXPECT_EQ(finestraDi("pannello")->property("titolo").toString(), QStringLiteral("MISSIONI DEL GIORNO"));
     app->impostaPannello(Pannello::trofei);
     ASSERT_TRUE(aspetta([&] { return finestraDi("pannello")->property("titolo").toString() == QStringLiteral("TROFEI"); }));
     app->impostaPannello(std::nullopt);
@@ -132,7 +134,7 @@ TEST_F(Entrata, laSceltaAudioCambiaBranoMusicaEBrusio) {
 // From the home screen into a match against the computer, where the table is drawn, and
 // back home.
 TEST_F(Entrata, unaPartitaDallaHomeEIndietro) {
-    ASSERT_TRUE(clicca("gioca"));
+    ASSERT_TRUE(giocaVeloce());
     ASSERT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
     ASSERT_TRUE(aspetta([&] { return elemento("vistaGioco") != nullptr; }));
     EXPECT_EQ(app->tipoPartita(), TipoPartita::veloce);
@@ -146,9 +148,97 @@ TEST_F(Entrata, unaPartitaDallaHomeEIndietro) {
         return panno.blueF() > panno.redF() + 0.1;
     }, 120000));
     // The home has faded out.
-    ASSERT_TRUE(aspetta([&] { return elemento("gioca") == nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return elemento("telaHome") == nullptr; }));
     ASSERT_TRUE(fotogrammi(2));
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("partita"))));
     app->impostaSchermo(Schermo::home);
-    ASSERT_TRUE(aspetta([&] { return elemento("gioca") != nullptr && elemento("vistaGioco") == nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return elemento("telaHome") != nullptr && elemento("vistaGioco") == nullptr; }));
 }
+
+// Each of the game's windows over the home is the real one: it comes when its field asks
+// for it, shows its own content, and goes by its own control (the chest, unopened, by its
+// field). One process a window.
+struct FinestraDelGioco {
+    const char* nome;
+    const char* strato;
+    std::function<void(Applicazione*)> apri;
+    const char* segno;  // an item only that window has
+    const char* chiudi;  // its own way out; none: the field is cleared
+};
+std::ostream& operator<<(std::ostream& o, const FinestraDelGioco& f) { return o << f.nome; }
+
+struct FinestreDelGioco : Entrata, ::testing::WithParamInterface<FinestraDelGioco> {};
+
+TEST_P(FinestreDelGioco, sopraLaHomeEVaViaDaSola) {
+    const FinestraDelGioco& f = GetParam();
+    f.apri(app);
+    ASSERT_TRUE(aspetta([&] { return presente(f.strato); }));
+    ASSERT_TRUE(aspetta([&] { return perNome(finestraDi(f.strato), QString::fromLatin1(f.segno)) != nullptr; }));
+    // Its own entrance played, the picture is taken.
+    ASSERT_TRUE(fotogrammi(40));
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra-%1").arg(QLatin1String(f.nome)))));
+    if (f.chiudi) {
+        ASSERT_TRUE(clicca(f.chiudi, finestraDi(f.strato)));
+    } else {
+        app->impostaScrignoDaAprire(std::nullopt);
+    }
+    ASSERT_TRUE(aspetta([&] { return !elemento(f.strato)->property("active").toBool(); }));
+    EXPECT_FALSE(app->mostraRuota());
+    EXPECT_FALSE(app->scrignoDaAprire());
+    EXPECT_FALSE(app->premioGiorno());
+    EXPECT_FALSE(app->pannello());
+    EXPECT_FALSE(app->premioMostrato());
+    EXPECT_EQ(app->schermo(), Schermo::home);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finestre, FinestreDelGioco,
+    ::testing::Values(
+        FinestraDelGioco{"ruota", "ruota", [](Applicazione* a) { a->impostaMostraRuota(true); }, "areaRuota", "chiudiRuota"},
+        FinestraDelGioco{"scrigno", "scrigno", [](Applicazione* a) { a->impostaScrignoDaAprire(TipoScrigno::oro); },
+                         "cliccaScrigno", nullptr},
+        FinestraDelGioco{"premioGiorno", "premioGiorno", [](Applicazione* a) { a->impostaPremioGiorno(250); }, "giorni",
+                         "prendiGiorno"},
+        FinestraDelGioco{"missioni", "pannello", [](Applicazione* a) { a->impostaPannello(Pannello::missioni); },
+                         "bonusMissioni", "chiudi"},
+        FinestraDelGioco{"strada", "pannello", [](Applicazione* a) { a->impostaPannello(Pannello::strada); },
+                         "stradaTappe", "chiudi"},
+        FinestraDelGioco{"trofei", "pannello", [](Applicazione* a) { a->impostaPannello(Pannello::trofei); },
+                         "grigliaTrofei", "chiudi"},
+        FinestraDelGioco{"area", "pannello", [](Applicazione* a) { a->impostaPannello(Pannello::area); },
+                         "colonnaAccount", "chiudi"},
+        FinestraDelGioco{"premioMostrato", "premioMostrato",
+                         [](Applicazione* a) { a->impostaPremioMostrato(Premio::monete(300)); }, "titoloPremio",
+                         "prendiPremio"}),
+    [](const ::testing::TestParamInfo<FinestraDelGioco>& i) { return std::string(i.param.nome); });
+
+// The career, tournaments and events screens are the real ones, over their hall backdrop.
+// One process a screen.
+struct SchermoDelGioco {
+    const char* nome;
+    Schermo schermo;
+    const char* segno;
+};
+std::ostream& operator<<(std::ostream& o, const SchermoDelGioco& s) { return o << s.nome; }
+
+struct SchermiDelGioco : Entrata, ::testing::WithParamInterface<SchermoDelGioco> {};
+
+TEST_P(SchermiDelGioco, ilVeroSchermo) {
+    const SchermoDelGioco& s = GetParam();
+    app->impostaSchermo(s.schermo);
+    auto* zona = elemento("schermo");
+    ASSERT_TRUE(aspetta([&] {
+        auto* mostrato = zona->property("item").value<QQuickItem*>();
+        return mostrato && zona->childItems().size() == 1 && perNome(mostrato, QString::fromLatin1(s.segno));
+    }));
+    EXPECT_FALSE(visibile("telaHome"));
+    // The backdrop's table comes after its first frames on the software rasteriser.
+    ASSERT_TRUE(fotogrammi(60));
+    EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("schermo-%1").arg(QLatin1String(s.nome)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, SchermiDelGioco,
+                         ::testing::Values(SchermoDelGioco{"carriera", Schermo::carriera, "sale"},
+                                           SchermoDelGioco{"tornei", Schermo::tornei, "scelta"},
+                                           SchermoDelGioco{"eventi", Schermo::eventi, "calendario"}),
+                         [](const ::testing::TestParamInfo<SchermoDelGioco>& i) { return std::string(i.param.nome); });

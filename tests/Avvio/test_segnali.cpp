@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,8 @@ struct Programma {
     QProcess p;
     QByteArray errori;
 
-    explicit Programma(ServerFinto& server) {
+    /// `profilo`: the profile the program finds saved (JSON); none: a fresh one.
+    explicit Programma(ServerFinto& server, const std::string& profilo = {}, bool sceltaAperta = false) {
         auto& conto = server.creaConto(QStringLiteral("Nadia"), QStringLiteral("nadia@prova.it"), QStringLiteral("segreta1"));
         conto.confermato = true;
         nlohmann::json accesso = server.rispostaAccesso(conto, server.gettonePer(conto.email));
@@ -38,7 +40,11 @@ struct Programma {
 
         // The intro has played already: the home comes at once.
         QDir().mkpath(casa.filePath(QStringLiteral("config/Pollivo")));
-        QSettings(filePreferenze(), QSettings::IniFormat).setValue(QStringLiteral("brontavia.sigla"), QStringLiteral("true"));
+        {
+            QSettings preferenze(filePreferenze(), QSettings::IniFormat);
+            preferenze.setValue(QStringLiteral("brontavia.sigla"), QStringLiteral("true"));
+            if (!profilo.empty()) preferenze.setValue(QStringLiteral("profilo-v1"), QString::fromStdString(profilo));
+        }
 
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"PV_PROVA", "PV_AGGIORNAMENTI", "PV_VAI"}) amb.remove(QString::fromLatin1(v));
@@ -49,6 +55,7 @@ struct Programma {
         amb.insert("PV_ACCOUNT_FILE", fileAccesso());
         amb.insert("PV_SERVER", server.base().toString());
         amb.insert("PV_TEMPI", "1");
+        if (sceltaAperta) amb.insert("PV_VAI", "difficolta");
         amb.insert("ALSOFT_DRIVERS", "null");
         amb.insert("QT_QPA_PLATFORM", "xcb");
         p.setProcessEnvironment(amb);
@@ -109,31 +116,41 @@ bool blu(const QColor& c) { return c.blueF() > c.redF() + 0.1; }
 
 }  // namespace
 
-// In a match against the computer, reached by a person's click on "GIOCA": SIGTERM closes
-// the window, the program ends with 0, the profile and the sign-in are there.
+// In a match against the computer, reached by a person's click on the medium difficulty of
+// the home's chooser (opened by PV_VAI, the daily prize taken already today): SIGTERM
+// closes the window, the program ends with 0, the profile and the sign-in are there.
 TEST_F(Entrata, sigtermInPartitaChiudeComeLUscitaESalva) {
-    // Where "GIOCA" lies in the window, seen on this process's own window of the same size.
-    auto* gioca = visibile("gioca");
-    ASSERT_TRUE(gioca);
-    const QPoint suGioca = gioca->mapToScene(QPointF(gioca->width() / 2, gioca->height() / 2)).toPoint();
+    // Where the medium difficulty lies and how it looks, seen on this process's own window
+    // of the same size, whose profile (its daily prize taken) the program is given.
+    ASSERT_TRUE(clicca("voce8"));
+    QQuickItem* medio = nullptr;
+    ASSERT_TRUE(aspetta([&] { return (medio = visibile("difficoltaMedio")) != nullptr; }));
+    ASSERT_TRUE(fotogrammi(30));
+    const QPoint suMedio = medio->mapToScene(QPointF(medio->width() / 2, medio->height() / 2)).toPoint();
+    const QColor atteso = w->grabWindow().pixelColor(suMedio);
     const QSize dimensione = w->size();
+    const std::string profilo = app->profilo().testoJson();
     entrata.reset();  // the screen is the child's from here
 
     ServerFinto server;
-    Programma gioco(server);
+    Programma gioco(server, profilo, true);
     const QString gettone = gettoneDi(gioco.fileAccesso());
     ASSERT_TRUE(gioco.primoFotogramma()) << gioco.errori.toStdString();
     std::optional<QRect> dove;
     ASSERT_TRUE(aspetta([&] { return (dove = SchermoX::finestra(gioco.p.processId(), "Brontavia")).has_value(); }));
     ASSERT_EQ(dove->size(), dimensione);
     const QPoint centro = dove->center();
-    // The home is drawn once the button's place no longer shows the bare ink colour.
-    const QColor inchiostro = SchermoX::colore(dove->topLeft() + suGioca).value_or(QColor());
+    // The chooser is drawn, past the account's check, once the row's place shows the
+    // row's colour.
+    const auto vicino = [](const QColor& a, const QColor& b) {
+        return std::abs(a.redF() - b.redF()) < 0.06 && std::abs(a.greenF() - b.greenF()) < 0.06 &&
+               std::abs(a.blueF() - b.blueF()) < 0.06;
+    };
     ASSERT_TRUE(aspetta([&] {
-        const auto c = SchermoX::colore(dove->topLeft() + suGioca);
-        return c && *c != inchiostro;
-    }, 120000));
-    if (!SchermoX::clic(dove->topLeft() + suGioca)) GTEST_SKIP() << "l'estensione XTEST non c'è";
+        const auto c = SchermoX::colore(dove->topLeft() + suMedio);
+        return c && vicino(*c, atteso);
+    }, 120000)) << gioco.errori.toStdString();
+    if (!SchermoX::clic(dove->topLeft() + suMedio)) GTEST_SKIP() << "l'estensione XTEST non c'è";
     // The match's table comes after its first frames on the software rasteriser.
     ASSERT_TRUE(aspetta([&] {
         const auto c = SchermoX::colore(centro);
