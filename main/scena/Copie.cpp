@@ -1,5 +1,8 @@
 #include "Copie.h"
 
+#include <atomic>
+#include <cstdio>
+
 namespace {
 // Once the object the copy is declared in has begun to be destroyed, the copy goes
 // without a word: that object may no longer be whole enough to hear it.
@@ -8,6 +11,17 @@ void taceColGenitore(QObject* copia) {
         QObject::connect(genitore, &QObject::destroyed, copia, [copia] { copia->blockSignals(true); });
 }
 }  // namespace
+
+namespace {
+std::atomic<int> g_sorgentiInVista{0};
+}
+
+int sorgentiInVista() { return g_sorgentiInVista.load(); }
+
+void sorgenteInVista(const QObject* quale) {
+    ++g_sorgentiInVista;
+    std::fprintf(stderr, "scena: %s mostrato da una vista senza copia\n", quale->metaObject()->className());
+}
 
 CopiaGeometria::CopiaGeometria(QQuick3DObject* genitore) : QQuick3DGeometry(genitore) {}
 
@@ -72,6 +86,11 @@ void TabellaIstanze::sostituisci(QByteArray dati, int quante) {
     m_quante = quante;
     markDirty();
     emit rifatta();
+}
+
+void TabellaIstanze::itemChange(ItemChange cambio, const ItemChangeData& dati) {
+    if (cambio == ItemSceneChange && dati.sceneManager) sorgenteInVista(this);
+    QQuick3DInstancing::itemChange(cambio, dati);
 }
 
 QByteArray TabellaIstanze::getInstanceBuffer(int* instanceCount) {

@@ -25,6 +25,12 @@
 
 class TabellaIstanze;
 
+/// How many times one of the scenes' own meshes, pictures or instance tables has been
+/// taken in by a view's renderer in this process: never, while every view shows copies.
+int sorgentiInVista();
+/// Counts (and reports on standard error) a scene's own object taken in by a view.
+void sorgenteInVista(const QObject* quale);
+
 class CopiaGeometria : public QQuick3DGeometry {
     Q_OBJECT
     QML_ELEMENT
@@ -79,6 +85,7 @@ signals:
 
 protected:
     void sostituisci(QByteArray dati, int quante);
+    void itemChange(ItemChange cambio, const ItemChangeData& dati) override;
     QByteArray getInstanceBuffer(int* instanceCount) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "Geometria.h"
 
+#include "Copie.h"
+
 // Whoever makes the scene's meshes and pictures shows them through the copies of module
 // Brontavia.Scena (see Copie.h), and studios of their own import it whether or not the
 // program imported the module's plugin: naming the module's registration links it in, and
@@ -29,6 +31,16 @@ void Geometria::imposta(const Maglia& m) {
     setBounds(lo, hi);
     m_triangoli = int(m.indici.size() / 3);
     update();
+}
+
+void Geometria::itemChange(ItemChange cambio, const ItemChangeData& dati) {
+    if (cambio == ItemSceneChange && dati.sceneManager) sorgenteInVista(this);
+    QQuick3DGeometry::itemChange(cambio, dati);
+}
+
+void TextureDisegnata::itemChange(ItemChange cambio, const ItemChangeData& dati) {
+    if (cambio == ItemSceneChange && dati.sceneManager) sorgenteInVista(this);
+    QQuick3DTextureData::itemChange(cambio, dati);
 }
 
 TextureDisegnata::TextureDisegnata(const QImage& immagine, QObject* proprietario)

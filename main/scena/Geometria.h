@@ -18,6 +18,10 @@ public:
     void imposta(const Maglia& m);
     int triangoli() const { return m_triangoli; }
 
+protected:
+    /// A view shows a copy of it, never the mesh itself (see Copie.h).
+    void itemChange(ItemChange cambio, const ItemChangeData& dati) override;
+
 private:
     int m_triangoli = 0;
 };
@@ -44,6 +48,10 @@ public:
     /// drawn y-up lands upright.
     static PixelTexture preparata(const QImage& immagine);
     QSize dimensione() const { return m_dim; }
+
+protected:
+    /// A view shows a copy of it, never the picture itself (see Copie.h).
+    void itemChange(ItemChange cambio, const ItemChangeData& dati) override;
 
 private:
     QSize m_dim;

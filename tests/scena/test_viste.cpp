@@ -1,0 +1,140 @@
+// Views come and go over scenes that outlive them (the match's table between matches, the
+// menus' backdrop between screens): each view shows copies of its own, and none of the
+// scene's meshes, pictures or instance tables ever joins a view's renderer. Rendered on
+// the X server of scripts/test.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QTest>
+#include <memory>
+#include <vector>
+
+#include "Copie.h"
+#include "ScenaTavolo.h"
+#include "aiuto.h"
+
+Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
+
+namespace {
+
+// Waits for `n` frames of the window to be drawn.
+bool fotogrammi(QQuickWindow& w, int n) {
+    int visti = 0;
+    // Counted on a receiver of this call's own, which takes with it the counts still
+    // queued from the render thread when it goes.
+    QObject conta;
+    QObject::connect(&w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
+    for (int i = 0; i < 600 && visti < n; ++i) {
+        w.update();
+        QTest::qWait(10);
+    }
+    return visti >= n;
+}
+
+}  // namespace
+
+TEST(Viste, SopraUnaScenaCheResta) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    ScenaTavolo scena;
+    scena.preparaPalle(rack());
+
+    QQuickWindow w;
+    w.resize(480, 300);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QQmlEngine motore;
+    QQmlComponent componente(&motore);
+    componente.setData("import QtQuick\nimport Brontavia.Scena\nVistaTavolo {}", {});
+    ASSERT_TRUE(componente.isReady()) << componente.errorString().toStdString();
+
+    // Five views one after the other, each new one made while the old one still shows,
+    // the scene's sprite tables rebuilt in every one of them.
+    std::unique_ptr<QQuickItem> vecchia;
+    for (int giro = 0; giro < 5; ++giro) {
+        std::unique_ptr<QQuickItem> vista(qobject_cast<QQuickItem*>(
+            componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&scena)}})));
+        ASSERT_TRUE(vista);
+        vista->setParentItem(w.contentItem());
+        vista->setSize(QSizeF(480, 300));
+        scena.effettoSpaccata(V2{0, 0}, 1.0);
+        ASSERT_TRUE(fotogrammi(w, 2));
+        EXPECT_EQ(sorgentiInVista(), 0) << "giro " << giro;
+        vecchia = std::move(vista);
+        if (giro % 2) vecchia.reset();
+        ASSERT_TRUE(fotogrammi(w, 1));
+    }
+
+    // The last view still draws the table.
+    std::unique_ptr<QQuickItem> ultima(qobject_cast<QQuickItem*>(
+        componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&scena)}})));
+    ultima->setParentItem(w.contentItem());
+    ultima->setSize(QSizeF(480, 300));
+    vecchia.reset();
+    ASSERT_TRUE(fotogrammi(w, 3));
+    const QImage img = w.grabWindow();
+    int diversi = 0;
+    for (int y = 0; y < img.height(); y += 9)
+        for (int x = 0; x < img.width(); x += 9) diversi += img.pixel(x, y) != img.pixel(0, 0);
+    EXPECT_GT(diversi, 200);
+    EXPECT_EQ(sorgentiInVista(), 0);
+
+    // The count sees a view that shows a scene's own mesh.
+    ultima.reset();
+    ScenaTavolo altra;
+    QQmlComponent diretta(&motore);
+    diretta.setData("import QtQuick\nimport QtQuick3D\nimport Brontavia.Scena\n"
+                    "View3D { required property ScenaTavolo scena; width: 100; height: 100\n"
+                    "PerspectiveCamera { z: 5 }\n"
+                    "Model { geometry: scena.geoSfera; materials: PrincipledMaterial {} } }",
+                    {});
+    std::unique_ptr<QQuickItem> sbagliata(qobject_cast<QQuickItem*>(
+        diretta.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&altra)}})));
+    ASSERT_TRUE(sbagliata) << diretta.errorString().toStdString();
+    sbagliata->setParentItem(w.contentItem());
+    ASSERT_TRUE(fotogrammi(w, 2));
+    EXPECT_GT(sorgentiInVista(), 0);
+}
+
+TEST(Viste, UnaCopiaSegueLeSueTabelle) {
+    ScenaTavolo scena;
+    const std::vector<TabellaIstanze*> tabelle{scena.spriteLuce(), scena.spriteStellina(), scena.spriteOnda(),
+                                               scena.spriteSbuffo()};
+    std::vector<std::unique_ptr<CopiaIstanze>> copie;
+    for (TabellaIstanze* t : tabelle) {
+        copie.push_back(std::make_unique<CopiaIstanze>());
+        copie.back()->impostaSorgente(t);
+    }
+    scena.effettoSpaccata(V2{0, 0}, 1.0);
+    scena.avanza(0.05);
+    int piene = 0;
+    for (size_t i = 0; i < tabelle.size(); ++i) {
+        int quante = -1;
+        const QByteArray dati = copie[i]->instanceBuffer(&quante);
+        EXPECT_EQ(quante, tabelle[i]->quante());
+        EXPECT_EQ(dati, tabelle[i]->dati());
+        piene += quante > 0;
+    }
+    EXPECT_GT(piene, 0);
+    // A copy whose table has gone shows nothing.
+    auto sola = std::make_unique<CopiaIstanze>();
+    {
+        ScenaTavolo breve;
+        sola->impostaSorgente(breve.spriteLuce());
+    }
+    int quante = -1;
+    EXPECT_TRUE(sola->instanceBuffer(&quante).isEmpty());
+    EXPECT_EQ(quante, 0);
+}
+
+int main(int argc, char** argv) {
+    // Listing the tests needs no X server.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
