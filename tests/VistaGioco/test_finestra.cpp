@@ -88,13 +88,15 @@ struct Finestra : ::testing::Test {
     /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
     bool fotogrammi(int n) {
         int visti = 0;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
-        const bool ok = aspetta([&] {
+        // The frames are counted on a receiver of this call's own: its going takes with it
+        // the counts still queued from the render thread, which would otherwise land on a
+        // stack that is no longer this call's.
+        QObject conta;
+        QObject::connect(w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
+        return aspetta([&] {
             if (visti < n) w->update();
             return visti >= n;
         }, 60000);
-        QObject::disconnect(c);
-        return ok;
     }
     QPointF punto(V2 p) const { return inVista(p, tavolo->size(), *tavolo->camera()); }
     QPoint qui(V2 p) const { return punto(p).toPoint(); }

@@ -87,13 +87,15 @@ protected:
     /// Waits for `n` more frames on screen.
     bool fotogrammi(int n) {
         int visti = 0;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++visti; }, Qt::QueuedConnection);
-        const bool ok = aspetta([&] {
+        // The frames are counted on a receiver of this call's own: its going takes with it
+        // the counts still queued from the render thread, which would otherwise land on a
+        // stack that is no longer this call's.
+        QObject conta;
+        QObject::connect(w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
+        return aspetta([&] {
             if (visti < n) w->update();
             return visti >= n;
         }, 60000);
-        QObject::disconnect(c);
-        return ok;
     }
     /// The window's picture, written into the build folder as `nome`.png.
     void fotografa(const char* nome) {

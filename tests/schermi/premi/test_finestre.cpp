@@ -76,13 +76,15 @@ protected:
     }
     bool fotogrammi(int n) {
         int visti = 0;
-        const auto c = QObject::connect(finestra, &QQuickWindow::frameSwapped, finestra, [&] { ++visti; });
-        const bool ok = aspetta([&] {
+        // The frames are counted on a receiver of this call's own: its going takes with it
+        // the counts still queued from the render thread, which would otherwise land on a
+        // stack that is no longer this call's.
+        QObject conta;
+        QObject::connect(finestra, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
+        return aspetta([&] {
             if (visti < n) finestra->update();
             return visti >= n;
         }, 60000);
-        QObject::disconnect(c);
-        return ok;
     }
     QQuickItem* trova(const QString& nome) const {
         if (!scena) return nullptr;
