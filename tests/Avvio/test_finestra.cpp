@@ -2,6 +2,8 @@
 // layers (which windows wait for which, and what lies above what, by clicks as a person
 // would make them), and a match started from the home screen and left again. Pictures
 // go into the build folder.
+#include <QPointer>
+
 #include "Banco.h"
 #include "Suoni.h"
 
@@ -242,3 +244,36 @@ INSTANTIATE_TEST_SUITE_P(Schermi, SchermiDelGioco,
                                            SchermoDelGioco{"tornei", Schermo::tornei, "scelta"},
                                            SchermoDelGioco{"eventi", Schermo::eventi, "calendario"}),
                          [](const ::testing::TestParamInfo<SchermoDelGioco>& i) { return std::string(i.param.nome); });
+
+// A window on its way out still shows what it was opened with: its field, cleared, no
+// longer feeds it.
+TEST_F(Entrata, unaFinestraCheSeNeVaTieneIlSuoValore) {
+    struct Caso {
+        const char* strato;
+        std::function<void(bool)> metti;  // sets (true) or clears (false) the field
+        std::function<QVariant(QQuickItem*)> valore;
+        QVariant atteso;
+    };
+    const std::vector<Caso> casi{
+        {"premioGiorno",
+         [&](bool si) { app->impostaPremioGiorno(si ? std::optional<int64_t>(250) : std::nullopt); },
+         [](QQuickItem* f) { return f->property("monete"); }, 250},
+        {"scrigno",
+         [&](bool si) { app->impostaScrignoDaAprire(si ? std::optional(TipoScrigno::argento) : std::nullopt); },
+         [](QQuickItem* f) { return f->property("tipo"); }, 1},
+        {"premioMostrato",
+         [&](bool si) { app->impostaPremioMostrato(si ? std::optional(Premio::monete(300)) : std::nullopt); },
+         [](QQuickItem* f) { return f->property("premio").toMap().value(QStringLiteral("quantita")); }, 300},
+    };
+    for (const Caso& c : casi) {
+        c.metti(true);
+        ASSERT_TRUE(aspetta([&] { return presente(c.strato); })) << c.strato;
+        QPointer<QQuickItem> finestra = finestraDi(c.strato);
+        c.metti(false);
+        // Still there, fading, with its value.
+        ASSERT_TRUE(finestra) << c.strato;
+        EXPECT_TRUE(elemento(c.strato)->property("active").toBool()) << c.strato;
+        EXPECT_EQ(c.valore(finestra).toInt(), c.atteso.toInt()) << c.strato;
+        ASSERT_TRUE(aspetta([&] { return !elemento(c.strato)->property("active").toBool(); })) << c.strato;
+    }
+}
