@@ -2,7 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QFile>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QUrlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -325,7 +332,12 @@ std::pair<int, json> ServerFinto::gestisci(const Richiesta& r, QByteArray*) {
         if (!b.value("accetto", false) || !b.value("pacco", json()).is_number_integer())
             return {400, errore("acquisto", "Acquisto non valido.")};
         c->attesa = true;
-        return {200, {{"url", "https://pagamenti.prova/paga?sessione=segreta" + std::to_string(++contatore_)}}};
+        const std::string sessione = "segreta" + std::to_string(++contatore_);
+        if (cassa_) {
+            sessioni_[sessione] = {c->email, b["pacco"].get<int>()};
+            return {200, {{"url", "https://pagamenti.prova:" + std::to_string(cassa_->serverPort()) + "/paga?sessione=" + sessione}}};
+        }
+        return {200, {{"url", "https://pagamenti.prova/paga?sessione=" + sessione}}};
     }
     if (p == "v1/acquisti" && r.metodo == "GET") {
         return {200,
@@ -336,4 +348,87 @@ std::pair<int, json> ServerFinto::gestisci(const Richiesta& r, QByteArray*) {
                  {"attesa", c->attesa}}};
     }
     return {404, errore("percorso", "Non esiste.")};
+}
+
+quint16 ServerFinto::avviaCassa() {
+    if (cassa_) return cassa_->serverPort();
+    QFile f(QStringLiteral(CASSA_PEM));
+    if (!QSslSocket::supportsSsl() || !f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray pem = f.readAll();
+    const auto certificati = QSslCertificate::fromData(pem);
+    const QSslKey chiave(pem, QSsl::Rsa);
+    if (certificati.isEmpty() || chiave.isNull()) return 0;
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setLocalCertificate(certificati.first());
+    conf.setPrivateKey(chiave);
+    conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+    cassa_ = new QSslServer(this);
+    cassa_->setSslConfiguration(conf);
+    if (!cassa_->listen(QHostAddress::LocalHost, 0)) return 0;
+    connect(cassa_, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* s = cassa_->nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, this, [this, s] { serviCassa(s); });
+            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+    return cassa_->serverPort();
+}
+
+void ServerFinto::serviCassa(QTcpSocket* s) {
+    const QByteArray dati = s->property("dati").toByteArray() + s->readAll();
+    if (dati.indexOf("\r\n\r\n") < 0) {
+        s->setProperty("dati", dati);
+        return;
+    }
+    s->setProperty("dati", QByteArray());
+    const QByteArray bersaglio = dati.left(dati.indexOf("\r\n")).split(' ').value(1);
+    const QUrl u(QStringLiteral("https://pagamenti.prova") + QString::fromUtf8(bersaglio));
+    const QString sessione = QUrlQuery(u).queryItemValue(QStringLiteral("sessione"));
+    Richiesta r;
+    r.metodo = dati.left(dati.indexOf(' '));
+    r.percorso = QStringLiteral("cassa") + u.path();
+    r.quando = adesso();
+    richieste_.push_back(r);
+    auto rispondi = [s](int stato, const QByteArray& tipo, const QByteArray& corpo, const QByteArray& posizione) {
+        QByteArray testa = "HTTP/1.1 " + QByteArray::number(stato) + (stato == 302 ? " Found" : stato == 200 ? " OK" : " Not Found") +
+                           "\r\nContent-Type: " + tipo + "\r\nContent-Length: " + QByteArray::number(corpo.size()) +
+                           "\r\nCache-Control: no-store\r\nConnection: close\r\n";
+        if (!posizione.isEmpty()) testa += "Location: " + posizione + "\r\n";
+        s->write(testa + "\r\n" + corpo);
+        s->disconnectFromHost();
+    };
+    if (u.path() == QLatin1String("/paga")) {
+        const QByteArray q = QUrl::toPercentEncoding(sessione);
+        rispondi(200, "text/html; charset=utf-8",
+                 "<!doctype html><html><head><meta charset='utf-8'><title>Pagamento</title><style>"
+                 "body{font-family:sans-serif;background:#f6f8fb;color:#1a2433;margin:0;padding:48px}"
+                 ".carta{max-width:420px;margin:auto;background:white;border-radius:12px;padding:32px;"
+                 "box-shadow:0 4px 20px rgba(0,0,0,.12)}a{display:block;text-align:center;padding:14px;"
+                 "margin-top:16px;border-radius:8px;text-decoration:none;font-weight:bold}"
+                 "#paga{background:#635bff;color:white}#annulla{color:#635bff}</style></head><body>"
+                 "<div class='carta'><h2>Pagamento di prova</h2><p>Carta 4242 4242 4242 4242</p>"
+                 "<a id='paga' href='/pagato?sessione=" + q + "'>Paga</a>"
+                 "<a id='annulla' href='/annullato?sessione=" + q + "'>Annulla</a></div></body></html>",
+                 {});
+        return;
+    }
+    if (u.path() == QLatin1String("/pagato")) {
+        const auto it = sessioni_.find(sessione.toStdString());
+        if (it != sessioni_.end()) {
+            if (Conto* c = conto(it->second.first)) {
+                const auto d = diamantiDiPacco.find(it->second.second);
+                c->diamanti += d == diamantiDiPacco.end() ? 0 : d->second;
+                c->attesa = false;
+                ++pagati_;
+            }
+            sessioni_.erase(it);
+        }
+        rispondi(302, "text/html", {}, ritorno + "pagato?sessione=" + QUrl::toPercentEncoding(sessione));
+        return;
+    }
+    if (u.path() == QLatin1String("/annullato")) {
+        rispondi(302, "text/html", {}, ritorno + "annullato");
+        return;
+    }
+    rispondi(404, "text/plain", "Non esiste.", {});
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QSslServer;
 class QTcpServer;
 class QTcpSocket;
 
@@ -98,6 +99,19 @@ public:
     /// The Google credential that the test's browser would bring for an address.
     static QString credenzialeGoogle(const QString& email);
 
+    /// The card-payment service's pages, over TLS on 127.0.0.1 with the test certificate
+    /// of "pagamenti.prova" (the browser of the test maps that name here and takes the
+    /// certificate): "paga?sessione=…" shows a page with the links "Paga" and "Annulla";
+    /// "pagato?sessione=…" credits the session's pack (its diamonds from `diamantiDiPacco`)
+    /// and sends the browser to `ritorno` + "pagato"; "annullato" sends it to `ritorno` +
+    /// "annullato". Once started, "v1/acquisto" answers with the address of its own page.
+    /// Returns the port, 0 when TLS could not start.
+    quint16 avviaCassa();
+    std::map<int, std::int64_t> diamantiDiPacco;
+    QByteArray ritorno = "https://vantello.it/gioco/";
+    /// The sessions paid through the pages.
+    int pagati() const { return pagati_; }
+
     /// The whole sign-in reply for an account (what "v1/io" answers).
     nlohmann::json rispostaAccesso(const Conto& c, const QString& gettone) const;
 
@@ -111,7 +125,13 @@ private:
     static void scrivi(QTcpSocket* s, int stato, const QByteArray& corpo, const QByteArray& posizione);
     void scriviEnorme(QTcpSocket* s, int stato, qint64 quanti, bool conLunghezza);
 
+    void serviCassa(QTcpSocket* s);
+
     QTcpServer* ascolto_;
+    QSslServer* cassa_ = nullptr;
+    // Card-payment sessions: session → (e-mail of the account, pack).
+    std::map<std::string, std::pair<QString, int>> sessioni_;
+    int pagati_ = 0;
     std::vector<Richiesta> richieste_;
     std::map<QString, std::deque<Intervento>> interventi_;
     std::map<QString, Conto> conti_;  // by e-mail in lower case
