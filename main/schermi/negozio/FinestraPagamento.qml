@@ -17,11 +17,13 @@ Item {
 
     anchors.fill: parent
 
-    Component.onCompleted: {
-        if (ammesso) return
+    function rifiuta() {
         radice.app.avviso = ContiNegozio.avvisoPagina()
         radice.app.paginaPagamento(false)
     }
+
+    // Not while the root view is still building the window.
+    Component.onCompleted: if (!ammesso) Qt.callLater(rifiuta)
 
     // The backdrop keeps every click from the screens below and does nothing with it.
     Rectangle {

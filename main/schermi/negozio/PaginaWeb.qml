@@ -48,8 +48,11 @@ Item {
 
         onNavigationRequested: (richiesta) => {
             const esito = ContiNegozio.naviga(richiesta.url, richiesta.isMainFrame, radice.finita)
-            if (esito === "permetti") return
-            richiesta.action = WebEngineNavigationRequest.IgnoreRequest
+            if (esito === "permetti") {
+                richiesta.accept()
+                return
+            }
+            richiesta.reject()
             if (esito === "pagato" || esito === "abbandonato") radice.torna(esito === "pagato")
         }
         onNewWindowRequested: (richiesta) => {

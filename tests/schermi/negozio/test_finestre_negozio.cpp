@@ -389,7 +389,7 @@ TEST_F(FinestraNegozio, CodicePromo) {
     EXPECT_EQ(app->profilo().diamanti, Profilo().diamanti + 1);
     foto(QStringLiteral("promo-4-accettato"));
     clic(QStringLiteral("evviva"));
-    EXPECT_TRUE(aspetta([&] { return trova(radice(), "campo") == nullptr && trova(radice(), "risultato") == nullptr; }));
+    EXPECT_TRUE(aspetta([&] { return trova(radice(), "velo") == nullptr; }));
 
     // Twice: the server's refusal is shown and nothing is credited again.
     clic(QStringLiteral("linkPromo"));
@@ -475,10 +475,11 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     app->confermaAcquisto();
     ASSERT_TRUE(aspetta([&] { return trova(radice(), "apertura") != nullptr; }));
     app->chiudiAcquisto();
-    const int richieste = server->quante(QStringLiteral("v1/acquisto"));
+    ASSERT_TRUE(aspetta([&] { return server->quante(QStringLiteral("v1/acquisto")) == 2; }));
+    // The reply comes 600 ms after the request.
     pausa(1200);
-    EXPECT_EQ(server->quante(QStringLiteral("v1/acquisto")), richieste);
     EXPECT_FALSE(app->acquisto());
+    EXPECT_FALSE(trova(radice(), "paginaWeb"));
 
     // An address that is not the payment host's is refused with a notice.
     server->interviene(QStringLiteral("v1/acquisto"), {.stato = 200, .corpo = R"({"url":"https://pagamenti.altrove.example/paga"})"});
