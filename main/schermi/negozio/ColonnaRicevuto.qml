@@ -15,15 +15,13 @@ Column {
 
     spacing: 2
 
-    TelaSimboloNegozio {
+    SimboloNegozio {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 30 + 2 * margine
-        height: width
-        margine: 8
+        lato: 30
         nome: radice.simbolo
         colore: radice.colore
-        coloreOmbra: Stile.alfa(radice.colore, 0.7)
-        raggioOmbra: 8
+        bagliore: Stile.alfa(radice.colore, 0.7)
+        raggioBagliore: 8
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter

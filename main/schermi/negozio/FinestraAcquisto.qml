@@ -131,15 +131,13 @@ PannelloGioco {
             anchors.centerIn: parent
             width: parent.width
             spacing: 14
-            TelaSimboloNegozio {
+            SimboloNegozio {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 46 + 2 * margine
-                height: width
-                margine: 10
+                lato: 46
                 nome: "creditcard.fill"
                 colore: Stile.oro
-                coloreOmbra: Stile.alfa(Stile.oro, 0.5)
-                raggioOmbra: 10
+                bagliore: Stile.alfa(Stile.oro, 0.5)
+                raggioBagliore: 10
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -187,15 +185,13 @@ PannelloGioco {
             anchors.centerIn: parent
             width: parent.width
             spacing: 14
-            TelaSimboloNegozio {
+            SimboloNegozio {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 50 + 2 * margine
-                height: width
-                margine: 12
+                lato: 50
                 nome: "checkmark.seal.fill"
                 colore: Stile.oro
-                coloreOmbra: Stile.alfa(Stile.oro, 0.6)
-                raggioOmbra: 12
+                bagliore: Stile.alfa(Stile.oro, 0.6)
+                raggioBagliore: 12
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

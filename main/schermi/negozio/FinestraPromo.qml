@@ -29,7 +29,8 @@ PannelloGioco {
 
     titolo: "CODICE PROMO"
     larghezza: 540
-    altezza: premio === undefined ? 400 : 380
+    // The kit's title ribbon is taller than the design's: the result needs the height of the form.
+    altezza: premio === undefined ? 400 : 416
     tinta: Qt.rgba(0.24, 0.16, 0.05, 1)
 
     Component.onCompleted: {
@@ -63,15 +64,13 @@ PannelloGioco {
             width: parent.width - 60
             spacing: 16
 
-            TelaSimboloNegozio {
+            SimboloNegozio {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 44 + 2 * margine
-                height: width
-                margine: 10
+                lato: 44
                 nome: "ticket.fill"
                 colore: Stile.oro
-                coloreOmbra: Stile.alfa(Stile.oro, 0.5)
-                raggioOmbra: 8
+                bagliore: Stile.alfa(Stile.oro, 0.5)
+                raggioBagliore: 8
             }
             Text {
                 width: parent.width
@@ -125,15 +124,13 @@ PannelloGioco {
             width: parent.width - 60
             spacing: 16
 
-            TelaSimboloNegozio {
+            SimboloNegozio {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 52 + 2 * margine
-                height: width
-                margine: 14
+                lato: 52
                 nome: "gift.fill"
                 colore: Stile.oro
-                coloreOmbra: Stile.alfa(Stile.oro, 0.6)
-                raggioOmbra: 12
+                bagliore: Stile.alfa(Stile.oro, 0.6)
+                raggioBagliore: 12
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

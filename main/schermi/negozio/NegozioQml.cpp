@@ -62,6 +62,10 @@ double NegozioQml::attesaRegalo(QObject* app, const QVariant&) const {
 
 QString NegozioQml::orologio(double secondi) const { return contiNegozio::orologio(secondi); }
 
+QString NegozioQml::testoRegalo() const {
+    return QStringLiteral("Da 100 a 300 monete, ogni %1 ore").arg(static_cast<long long>(Negozio::oreRegalo));
+}
+
 bool NegozioQml::offertaPresa(QObject* app, const QVariant&) const {
     auto* a = applicazione(app);
     return a && a->profilo().offertaPresa;

@@ -31,6 +31,8 @@ public:
     /// Seconds until the next shop gift on the application state's clock (0: ready).
     Q_INVOKABLE double attesaRegalo(QObject* app, const QVariant& profilo = {}) const;
     Q_INVOKABLE QString orologio(double secondi) const;
+    /// The gift card's line, with the hours between gifts.
+    Q_INVOKABLE QString testoRegalo() const;
     Q_INVOKABLE bool offertaPresa(QObject* app, const QVariant& profilo = {}) const;
     Q_INVOKABLE QVariantMap paccoCampione() const;
 

@@ -63,7 +63,7 @@ SchedaStore {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Da 100 a 300 monete, ogni 4 ore"
+            text: ContiNegozio.testoRegalo()
             font: Stile.testo(12, "Medium")
             color: Stile.alfa(Stile.crema, 0.75)
         }
