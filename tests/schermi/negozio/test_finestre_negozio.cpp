@@ -533,6 +533,21 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     foto(QStringLiteral("acquisto-6-attesa"));
     clic(QStringLiteral("chiudiAttesa"));
     ASSERT_TRUE(aspetta([&] { return !app->acquisto(); }));
+
+    // Nor does the browser open an address that is not the payment host's: a notice.
+    radice()->setProperty("app", QVariant::fromValue<QObject*>(nullptr));
+    server->interviene(QStringLiteral("v1/acquisto"), {.stato = 200, .corpo = R"({"url":"https://pagamenti.altrove.example/paga"})"});
+    app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
+    app->confermaAcquisto();
+    ASSERT_TRUE(aspetta([&] { return app->acquisto() && app->acquisto()->caso == Acquisto::Caso::pagina; }));
+    app->pagaNelBrowser();
+    EXPECT_EQ(nelBrowser.size(), 1u);
+    ASSERT_TRUE(app->avviso());
+    EXPECT_EQ(*app->avviso(), NegozioQml().avvisoPagina());
+    // And a link of the page to a new window reaches the browser over https only.
+    EXPECT_FALSE(app->apriNelBrowser(QUrl(QStringLiteral("http://pagamenti.prova/termini"))));
+    EXPECT_TRUE(app->apriNelBrowser(QUrl(QStringLiteral("https://pagamenti.prova/termini"))));
+    EXPECT_EQ(nelBrowser.size(), 2u);
 }
 
 }  // namespace
