@@ -28,10 +28,9 @@ protected:
 };
 
 /// The rounded card of the shop's offers and collections: a base colour, a vertical (or
-/// `orizzontale`) wash of evenly spaced colours, a white sheen from the top fading out
-/// at `finoLucido` of
-/// the height, and an inner border stroked with a vertical gradient of `bordo`'s
-/// colours (one colour: a plain stroke). The shadow is the base figure's.
+/// `orizzontale`) wash of evenly spaced colours, a white sheen from the top fading out at
+/// `finoLucido` of the height, and an inner border stroked with a vertical gradient of
+/// `bordo`'s colours (one colour: a plain stroke). The shadow is the base figure's.
 class TelaCartaNegozio : public Tela {
     Q_OBJECT
     QML_ELEMENT

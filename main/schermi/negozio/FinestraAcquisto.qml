@@ -109,10 +109,9 @@ PannelloGioco {
             visible: radice.caso === 4
             anchors.centerIn: parent
             spacing: 14
-            BusyIndicator {
+            RotellaNegozio {
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: parent.visible
-                palette.dark: Stile.crema
                 width: 56
                 height: 56
             }
@@ -157,10 +156,9 @@ PannelloGioco {
                 font: Stile.testo(14.5, "Medium")
                 color: Stile.alfa(Stile.crema, 0.85)
             }
-            BusyIndicator {
+            RotellaNegozio {
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: parent.visible
-                palette.dark: Stile.crema
                 width: 28
                 height: 28
             }

@@ -98,12 +98,11 @@ Item {
                                 font: Stile.testo(13, "Medium")
                                 color: Stile.alfa(Stile.crema, 0.65)
                             }
-                            BusyIndicator {
+                            RotellaNegozio {
                                 objectName: "caricamento"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 22
                                 height: 22
-                                palette.dark: Stile.crema
                                 visible: pagina.item ? pagina.item.carica : false
                                 running: visible
                             }

@@ -136,7 +136,7 @@ protected:
     }
 
     /// A new application state on `profilo`, signed in on the fake server when `dentro`.
-    Applicazione& avvia(const Profilo& profilo = Profilo(), bool conAccount = false, bool dentro = false) {
+    Applicazione& avvia(const Profilo& profilo = Profilo(), bool conAccount = false, bool dentro = false, double scala = 0.05) {
         PreferenzeQt(preferenze()).scrivi(Applicazione::chiave, QByteArray::fromStdString(profilo.testoJson()));
         if (dentro) {
             auto& c = server->creaConto(QStringLiteral("Lia"), QStringLiteral("lia@prova.it"), QStringLiteral("segreta"));
@@ -153,7 +153,7 @@ protected:
         parti.account = opzioni(conAccount);
         parti.ora = [this] { return adesso; };
         parti.seme = 42;
-        parti.scala = 0.05;
+        parti.scala = scala;
         parti.apriNelBrowser = [this](const QUrl& u) {
             nelBrowser.push_back(u);
             return true;
@@ -419,8 +419,8 @@ TEST_F(FinestraNegozio, CodicePromoSenzaAccount) {
 }
 
 TEST_F(FinestraNegozio, AcquistoDiProva) {
-    // Without the account service: confirmation, preparation, thanks.
-    avvia(Profilo(), false);
+    // Without the account service: confirmation, preparation (its 0.9 s in full), thanks.
+    avvia(Profilo(), false, false, 1);
     apriNegozio();
     clic(QStringLiteral("reparto6"));
     ASSERT_TRUE(aspetta([&] { return reparto() == 6; }));
