@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     // locked"), and nothing in the game needs GLib. The tests run with the same loop
     // (scripts/test).
     qputenv("QT_NO_GLIB", "1");
+    // Frames are drawn on this thread: with a render thread of its own, Qt Quick 3D 6.4
+    // reads a custom material's texture inputs while this thread may be destroying them
+    // (a screen or window going away), and the program fell over at random.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
     // The chests' pictures are stills of the 3D chest.

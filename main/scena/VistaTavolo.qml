@@ -79,13 +79,16 @@ Item {
             depthDrawMode: Material.NeverDepthDraw
             cullMode: Material.NoCulling
             property real copre: sp.additivo ? 0.0 : 1.0
-            property TextureInput figura: TextureInput {
-                texture: Texture {
-                    textureData: CopiaTexture { sorgente: sp.figura }
-                    generateMipmaps: true
-                    mipFilter: Texture.Linear
-                }
+            // The texture is the material's own, made before the input that shows it and
+            // let go of while the material is whole (see MaterialePalla).
+            property Texture texFigura: Texture {
+                textureData: CopiaTexture { sorgente: sp.figura }
+                generateMipmaps: true
+                mipFilter: Texture.Linear
             }
+            property TextureInput figura: TextureInput {}
+            Component.onCompleted: figura.texture = texFigura
+            Component.onDestruction: figura.texture = null
             vertexShader: "sprite.vert"
             fragmentShader: "sprite.frag"
         }
