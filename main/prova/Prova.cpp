@@ -20,6 +20,7 @@
 #include "EventoSpeciale.h"
 #include "ScenaTavolo.h"
 #include "ScenarioAccount.h"
+#include "Scrigno3D.h"
 #include "Scenari.h"
 #include "Tavolo.h"
 #include "Tema.h"
@@ -401,6 +402,13 @@ void Esecuzione::scenario(Scenario s) {
 
 Specialita specialitaProva(const Parametri& parametri) {
     return parametri.palla9 ? Specialita::palla9 : Specialita::palla8;
+}
+
+void primaDellaFinestra() {
+    const QByteArray testo = qgetenv("PV_PROVA");
+    const auto s = scenario(std::string_view(testo.constData(), static_cast<size_t>(testo.size())));
+    if (s != Scenario::fotoImmagini && s != Scenario::fotoScrignoApertura) return;
+    for (const TipoScrigno t : tipoScrigno::tutti) Scrigno3D::immagine(t);
 }
 
 void avvia(const QString& nome, Applicazione& app) { avvia(nome, app, Opzioni{}); }

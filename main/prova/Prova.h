@@ -41,6 +41,13 @@ struct Opzioni {
 void avvia(const QString& nome, Applicazione& app);
 void avvia(const QString& nome, Applicazione& app, Opzioni opzioni);
 
+/// Called once before the window opens, on the main thread. The exports that photograph
+/// the 3D chest (PV_PROVA "foto-immagini" and "foto-scrigno-apertura") take its stills
+/// here: its studio is then the main thread's, and the chest icons the first screen
+/// paints on the render thread find their pictures ready instead of starting the studio
+/// there. Nothing for any other run.
+void primaDellaFinestra();
+
 /// The game of the self-test's quick matches and tournaments: nine-ball when
 /// `PV_SPECIALITA` is exactly "9", else eight-ball.
 Specialita specialitaProva(const Parametri& parametri);

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         parti.sigla = &RegiaSigla::crea;
         return parti;
     });
+    Prova::primaDellaFinestra();
     entrata.impostaProva([](const QString& nome, Applicazione& stato) { Prova::avvia(nome, stato); });
     QObject::connect(&segnali, &Segnali::termina, &entrata, &PollivoApp::chiudi);
     if (!entrata.apri()) return 1;

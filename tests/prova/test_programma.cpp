@@ -15,6 +15,7 @@
 #include "Banco.h"
 #include "Esportazioni.h"
 #include "Negozio.h"
+#include "Profilo.h"
 #include "ServerFinto.h"
 
 namespace {
@@ -66,6 +67,15 @@ QStringList righeCon(const QByteArray& errori, const char* etichetta) {
     for (const QByteArray& riga : errori.split('\n'))
         if (riga.startsWith(etichetta)) r << QString::fromUtf8(riga);
     return r;
+}
+
+// The coins of the account's profile when it signs in again: a new player's, the first
+// day's prize the home gives at start, the 777 the scenario adds before saving and the
+// promotion's coins.
+QString rientrato(int64_t promo) {
+    Profilo p;
+    const int64_t primoGiorno = p.premioGiornaliero(Data::adesso()).value_or(0);
+    return QStringLiteral("ACCOUNT rientrato monete=%1 stato=dentro").arg(Profilo().monete + primoGiorno + 777 + promo);
 }
 
 // The folder the pictures are left in for people to look at.
@@ -185,7 +195,7 @@ TEST_F(ProgrammaAccount, senzaPromo) {
         "ACCOUNT salvato daSalvare=false rev=2",
         "ACCOUNT uscito stato=fuori",
         "ACCOUNT password errata -> credenziali",
-        "ACCOUNT rientrato monete=1077 stato=dentro",
+        rientrato(0),
         "ACCOUNT eliminato stato=fuori",
     };
     EXPECT_EQ(righeCon(e.errori, "ACCOUNT "), attese) << e.errori.constData();
@@ -201,7 +211,7 @@ TEST_F(ProgrammaAccount, conPromo) {
     ASSERT_EQ(righe.size(), 10) << e.errori.constData();
     EXPECT_EQ(righe[4], QStringLiteral("ACCOUNT promo +500 monete +5 diamanti -> profilo +500 +5"));
     EXPECT_EQ(righe[5], QStringLiteral("ACCOUNT promo due volte -> promo_usato"));
-    EXPECT_EQ(righe[8], QStringLiteral("ACCOUNT rientrato monete=1577 stato=dentro"));
+    EXPECT_EQ(righe[8], rientrato(500));
 }
 
 TEST_F(ProgrammaAccount, serverAssenteFinisceConErrore) {
