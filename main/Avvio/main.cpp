@@ -4,6 +4,7 @@
 #include "FotoScrigno.h"
 #include "PollivoApp.h"
 #include "PrimoFotogramma.h"
+#include "Prova.h"
 #include "RegiaSigla.h"
 #include "Segnali.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         return parti;
     });
     QObject::connect(&segnali, &Segnali::termina, &entrata, &PollivoApp::chiudi);
+    // The self-test named by PV_PROVA, handed the application when the content first shows.
+    Prova::primaDellaFinestra();
+    entrata.impostaProva([](const QString& nome, Applicazione& stato) { Prova::avvia(nome, stato); });
     // A window that cannot be made (a missing QML module, for one) ends the program.
     if (!entrata.apri()) return 1;
     PrimoFotogramma::segui(entrata.finestra());
