@@ -500,13 +500,9 @@ TEST_F(SchermoPartita, InCarrieraLeStelleSiAccendonoUnaAllaVolta) {
     ASSERT_TRUE(aspetta([&] { return app->livelloInCorso() == 1 || app->avviso().has_value(); }));
 }
 
-// Last of the file, the only test that leaves the match screen: a table view made anew
-// after the screen was left has crashed the renderer while it set up the scene's
-// textures (the table scene's own matter), so the file never builds it twice.
-// Off for now: leaving the match from the pause menu crashed now and then on a loaded
-// machine (in the posted events while the click was handled); to be mended and turned
-// back on.
-TEST_F(SchermoPartita, DISABLED_UscireDalMenuDiPausaLasciaLaPartitaSenzaPausa) {
+// Leaving the match from the pause menu, then the table view made anew over the same
+// table scene.
+TEST_F(SchermoPartita, UscireDalMenuDiPausaLasciaLaPartitaSenzaPausa) {
     partitaVeloce();
     ASSERT_TRUE(clicca("pausa"));
     ASSERT_TRUE(aspetta([&] { return elemento("abbandona") != nullptr; }));
@@ -516,4 +512,9 @@ TEST_F(SchermoPartita, DISABLED_UscireDalMenuDiPausaLasciaLaPartitaSenzaPausa) {
     ASSERT_TRUE(aspetta([&] { return app->schermo() == Schermo::home && elemento("vistaGioco") == nullptr; }));
     EXPECT_FALSE(g->inPausa());
     EXPECT_EQ(app->profilo().perse, perse);
+
+    // A second match over the same table scene is drawn in a view of its own.
+    partitaVeloce();
+    ASSERT_TRUE(aspetta([&] { return elemento("vistaGioco") != nullptr; }));
+    ASSERT_TRUE(fotogrammi(3));
 }

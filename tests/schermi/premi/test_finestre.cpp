@@ -155,9 +155,7 @@ TEST_F(Finestre, RuotaFermaGirataEVintaPoiPrendiChiudeEAccredita) {
     EXPECT_FALSE(app->profilo().spicchioInSospeso);
 }
 
-// Off for now: it crashed now and then on a loaded machine (the table scene's 3D views
-// torn down and built again); to be mended and turned back on.
-TEST_F(Finestre, DISABLED_RuotaAPagamentoEMega) {
+TEST_F(Finestre, RuotaAPagamentoEMega) {
     Profilo p;
     p.ultimaRuota = adesso;
     p.diamanti = 4;
