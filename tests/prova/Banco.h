@@ -50,11 +50,14 @@ protected:
         server = std::make_unique<ServerFinto>();
         server->segretoCollaudo = QString::fromLatin1(segreto);
     }
+    // The application goes once its sound output has started: an output still opening its
+    // device is let go, and OpenAL trips over it when the process ends.
+    void chiudiApp() {
+        if (app) aspetta([&] { return app->suoni().motorePronto(); }, 3000);
+        app.reset();
+    }
     void TearDown() override {
-        if (app) {
-            aspetta([&] { return app->suoni().motorePronto(); }, 3000);
-            app.reset();
-        }
+        chiudiApp();
         EventoSpeciale::forzato.clear();
         for (const char* v : {"PV_PROVA", "PV_COLLAUDO", "PV_ACCOUNT_FILE"}) qunsetenv(v);
     }

@@ -65,16 +65,16 @@ TEST_F(Esecuzione, schermiPerNome) {
         {"tabellone", Schermo::tornei}, {"sconosciuto", Schermo::home},
     };
     for (const auto& [nome, schermo] : casi) {
-        app.reset();
+        chiudiApp();
         prova(QString::fromLatin1(nome));
         EXPECT_EQ(app->schermo(), schermo) << nome;
     }
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("evento"));
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_EQ(app->tipoPartita(), TipoPartita::evento);
     EXPECT_FALSE(app->gioco()->impostazioni().automatico);
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("tornei"));
     EXPECT_EQ(app->profilo().monete, 4000);
     EXPECT_EQ(app->profilo().esperienza, 500);
@@ -117,7 +117,7 @@ TEST_F(Esecuzione, partiteRipartiteDalComputer) {
         {"evento-auto", {}, 42, std::nullopt, false},
     };
     for (const auto& c : casi) {
-        app.reset();
+        chiudiApp();
         prova(QString::fromLatin1(c.nome), c.variabili);
         const Impostazioni& i = app->gioco()->impostazioni();
         EXPECT_TRUE(i.automatico) << c.nome;
@@ -127,7 +127,7 @@ TEST_F(Esecuzione, partiteRipartiteDalComputer) {
         EXPECT_EQ(app->schermo(), Schermo::partita) << c.nome;
     }
     // "auto" keeps the skill of its quick match ("Campione", 1.0).
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("auto"));
     EXPECT_EQ(app->gioco()->impostazioni().livelloComputer, 1.0);
     EXPECT_EQ(app->gioco()->impostazioni().nomi[1], QStringLiteral("Computer · Campione"));
@@ -139,7 +139,7 @@ TEST_F(Esecuzione, temaSceltoOppureProfiloIntatto) {
     EXPECT_EQ(app->gioco()->impostazioni().tema, 3);
     // A theme that does not exist changes nothing and harms nothing.
     for (const char* t : {"10", "-1", "99999999999", "tre"}) {
-        app.reset();
+        chiudiApp();
         avvia();
         const auto prima = app->profilo().pannoScelto;
         prova(QStringLiteral("fine"), {{"PV_TEMA", t}});
@@ -159,15 +159,15 @@ TEST_F(Esecuzione, codiceInAttesa) {
 TEST_F(Esecuzione, finestreEPannelli) {
     prova(QStringLiteral("scrigno-apri"));
     EXPECT_EQ(app->scrignoDaAprire(), TipoScrigno::oro);
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("premio-volto"));
     EXPECT_EQ(app->premioMostrato(), Premio::volto("drago"));
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("area"));
     EXPECT_EQ(app->pannello(), Pannello::area);
     EXPECT_EQ(app->profilo().esperienza, Profilo::esperienzaPerLivello(7) + 20);
     EXPECT_EQ(app->profilo().voltoScelto, "tigre");
-    app.reset();
+    chiudiApp();
     avvia();
     {
         Profilo p = app->profilo();
@@ -178,7 +178,7 @@ TEST_F(Esecuzione, finestreEPannelli) {
     EXPECT_TRUE(app->mostraRuota());
     EXPECT_FALSE(app->profilo().ultimaRuota);
     EXPECT_EQ(app->profilo().diamanti, 45);
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("ruota-gira"));
     EXPECT_TRUE(app->mostraRuota());
     EXPECT_EQ(app->profilo().diamanti, 0);
@@ -190,7 +190,7 @@ TEST_F(Esecuzione, profiloAgiatoConIlSuoPannello) {
         {"premio", std::nullopt}, {"ricco", std::nullopt},
     };
     for (const auto& [nome, pannello] : casi) {
-        app.reset();
+        chiudiApp();
         prova(QString::fromLatin1(nome));
         EXPECT_EQ(app->pannello(), pannello) << nome;
         EXPECT_EQ(app->profilo().diamanti, 12) << nome;
@@ -198,7 +198,7 @@ TEST_F(Esecuzione, profiloAgiatoConIlSuoPannello) {
         EXPECT_EQ(app->profilo().missioni[0].fatto, app->profilo().missioni[0].obiettivo) << nome;
     }
     EXPECT_EQ(app->premioMostrato(), std::nullopt);
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("premio"));
     EXPECT_EQ(app->premioMostrato(), Premio::stecca("drago"));
 }
@@ -210,7 +210,7 @@ TEST_F(Esecuzione, stelleDaLivello) {
     };
     const Caso casi[] = {{"3", 3}, {"0", 0}, {"999", Carriera::totaleLivelli}, {"-1", 0}, {"tre", 0}};
     for (const auto& c : casi) {
-        app.reset();
+        chiudiApp();
         prova(QStringLiteral("ricco"), {{"PV_LIVELLO", c.livello}});
         const auto& stelle = app->profilo().stelle;
         ASSERT_EQ(static_cast<int64_t>(stelle.size()), Carriera::totaleLivelli);
@@ -222,11 +222,11 @@ TEST_F(Esecuzione, stelleDaLivello) {
 TEST_F(Esecuzione, extraDiVai) {
     prova(QStringLiteral("ricco"), {{"PV_VAI", "panni"}});
     EXPECT_EQ(app->schermo(), Schermo::negozio);
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("missioni"), {{"PV_VAI", "pausa"}});
     EXPECT_EQ(app->avviso(),
               QStringLiteral("Ti servono 200 monete per giocare in questa sala. Gira la ruota o gioca nelle sale precedenti."));
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("ricco"), {{"PV_VAI", "giorno"}});
     pausa(50);
     EXPECT_EQ(app->premioGiorno(), 120);
@@ -249,7 +249,7 @@ TEST_F(Esecuzione, perdeEVince) {
     EXPECT_EQ(app->tipoPartita(), TipoPartita::carriera);
     ASSERT_TRUE(aspetta([&] { return app->resoconto().has_value(); }));
     EXPECT_FALSE(app->resoconto()->vinta);
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("vince"));
     ASSERT_TRUE(aspetta([&] { return app->gioco()->vincitore() == 0; }));
 }
@@ -259,7 +259,7 @@ TEST_F(Esecuzione, effettiRipetuti) {
     const int primo = app->gioco()->fiammataID();
     ASSERT_TRUE(aspetta([&] { return app->gioco()->fiammataID() >= primo + 2; }));
     EXPECT_EQ(app->gioco()->fiammata(), QStringLiteral("DOPPIETTA!"));
-    app.reset();
+    chiudiApp();
     prova(QStringLiteral("effetti"));
     ASSERT_TRUE(aspetta([&] { return app->gioco()->fiammata() == QStringLiteral("CHE SPACCATA!"); }));
 }
@@ -303,7 +303,7 @@ TEST_F(Esecuzione, comandiSenzaVistaNonPronto) {
 
 TEST_F(Esecuzione, esportazioniSenzaCartellaFinisconoSubito) {
     for (const char* nome : {"foto-tavoli", "icona", "foto-scrigno-apertura", "foto-web", "foto-stecche"}) {
-        app.reset();
+        chiudiApp();
         uscita.reset();
         prova(QString::fromLatin1(nome));
         EXPECT_EQ(uscita, 0) << nome;
