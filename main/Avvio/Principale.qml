@@ -227,14 +227,17 @@ Item {
         objectName: "acquisto"
         voluto: radice.app.acquisto !== null && radice.app.acquisto !== undefined
         durata: 0
-        sourceComponent: SegnapostoFinestra {
-            titolo: Strati.pagamento(radice.app.acquisto) ? "PAGAMENTO" : "ACQUISTO"
-            onChiudi: {
-                if (Strati.pagamento(radice.app.acquisto))
-                    radice.app.paginaPagamento(false)
-                else
-                    radice.app.chiudiAcquisto()
-            }
+        sourceComponent: Strati.pagamento(radice.app.acquisto) ? finestraPagamento : finestraAcquisto
+    }
+    Component {
+        id: finestraAcquisto
+        FinestraAcquisto { app: radice.app; stato: radice.app.acquisto }
+    }
+    Component {
+        id: finestraPagamento
+        FinestraPagamento {
+            app: radice.app
+            indirizzo: radice.app.acquisto ? radice.app.acquisto.indirizzo : ""
         }
     }
 
@@ -277,6 +280,6 @@ Item {
     }
     Component {
         id: negozio
-        SegnapostoSchermo { app: radice.app }
+        SchermoNegozio { app: radice.app }
     }
 }

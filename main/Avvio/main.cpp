@@ -1,5 +1,6 @@
 // Brontavia: the application's one window over its state.
 #include <QGuiApplication>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include "FotoScrigno.h"
 #include "PollivoApp.h"
@@ -19,13 +20,16 @@ int main(int argc, char** argv) {
     // reads a custom material's texture inputs while this thread may be destroying them
     // (a screen or window going away), and the program fell over at random.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    // The surface format and the card-payment page's web engine (which shares its
+    // graphics context) are both set before the application makes that context.
+    PollivoApp::preparaGrafica();
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
     // The chests' pictures are stills of the 3D chest.
     Scrigno3D::installa();
     // A termination signal closes the window as its close button does.
     Segnali segnali;
-    PollivoApp::preparaGrafica();
     // The intro plays at start until it has once run to its end or been skipped.
     PollivoApp entrata([] {
         Applicazione::Parti parti;

@@ -82,7 +82,7 @@ TEST_F(Entrata, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
     EXPECT_FALSE(app->avviso());
     EXPECT_TRUE(presente("acquisto"));
     EXPECT_TRUE(app->acquisto());
-    ASSERT_TRUE(clicca("chiudiSegnaposto", finestraDi("acquisto")));
+    ASSERT_TRUE(clicca("annulla", finestraDi("acquisto")));
     ASSERT_TRUE(aspetta([&] { return !presente("acquisto"); }));
     EXPECT_FALSE(app->acquisto());
 
