@@ -20,12 +20,11 @@ int main(int argc, char** argv) {
     // reads a custom material's texture inputs while this thread may be destroying them
     // (a screen or window going away), and the program fell over at random.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
-    // The surface format and the card-payment page's web engine (which shares its
-    // graphics context) are both set before the application makes that context.
-    PollivoApp::preparaGrafica();
+    // The card-payment page is a web view: its engine starts before the application.
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));
+    PollivoApp::preparaGrafica();
     // The chests' pictures are stills of the 3D chest.
     Scrigno3D::installa();
     // A termination signal closes the window as its close button does.
