@@ -41,6 +41,9 @@ Esito esegui(const QString& scenario, const std::map<QString, QString>& variabil
     amb.insert("PV_ACCOUNT_FILE", casa.filePath("account.json"));
     amb.insert("ALSOFT_DRIVERS", "null");
     amb.insert("QT_QPA_PLATFORM", "xcb");
+    // The exports run on a render thread of their own: the icon studio writes nothing when
+    // frames are drawn on the main thread (to be mended in the studio).
+    amb.insert("QSG_RENDER_LOOP", "threaded");
     amb.insert("PV_PROVA", scenario);
     for (const auto& [k, v] : variabili) amb.insert(k, v);
     p.setProcessEnvironment(amb);
