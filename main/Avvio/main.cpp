@@ -11,10 +11,10 @@
 
 int main(int argc, char** argv) {
     PrimoFotogramma::secondiDallAvvio();
-    // Qt's own event loop rather than GLib's: on a loaded machine GLib's loop aborted
-    // now and then in the first seconds ("Attempt to unlock mutex that was not
-    // locked"), and nothing in the game needs GLib. The tests run with the same loop
-    // (scripts/test).
+    // Qt's own event loop rather than GLib's: nothing in the game needs GLib, and one loop
+    // everywhere keeps the program and its tests alike (scripts/test sets the same). The
+    // "unlock mutex that was not locked" aborts once seen inside GLib's loop came from test
+    // helpers writing into stack frames that had already returned, not from GLib.
     qputenv("QT_NO_GLIB", "1");
     // Frames are drawn on this thread: with a render thread of its own, Qt Quick 3D 6.4
     // reads a custom material's texture inputs while this thread may be destroying them
