@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "Registrazioni.h"
 
@@ -37,6 +38,11 @@ std::vector<std::string> strati() {
 }
 
 }  // namespace
+
+struct Suoni::Recapito {
+    std::mutex m;
+    audio::Orologio* orologio = nullptr;  // none once the engine is gone
+};
 
 bool Suoni::muto() {
     static const bool m = presente("PV_PROVA") && !presente("PV_AUDIO") && !presente("PV_REGISTRA");
@@ -83,11 +89,15 @@ Suoni::Suoni(std::unique_ptr<audio::Uscita> uscita, std::unique_ptr<audio::Orolo
     if (manca("moneta")) tabella["moneta"] = Sintesi::moneta();
     if (manca("scrigno")) tabella["scrigno"] = Sintesi::scrigno();
 
-    // The output starts in the background; its outcome comes back to the main thread.
+    // The output starts in the background; its outcome comes back to the main thread
+    // through the clock while this engine lives, and is dropped after.
     std::weak_ptr<int> vivo = vivo_;
-    audio::Orologio* principale = orologio_.get();
-    uscita_->avvia(buffer_, [this, vivo, principale](bool riuscito, std::string motivo) {
-        principale->sulPrincipale([this, vivo, riuscito, motivo] {
+    recapito_ = std::make_shared<Recapito>();
+    recapito_->orologio = orologio_.get();
+    uscita_->avvia(buffer_, [this, vivo, recapito = recapito_](bool riuscito, std::string motivo) {
+        std::lock_guard l(recapito->m);
+        if (!recapito->orologio) return;
+        recapito->orologio->sulPrincipale([this, vivo, riuscito, motivo] {
             if (vivo.expired()) return;
             if (riuscito) {
                 motorePronto_ = true;
@@ -100,6 +110,10 @@ Suoni::Suoni(std::unique_ptr<audio::Uscita> uscita, std::unique_ptr<audio::Orolo
 }
 
 Suoni::~Suoni() {
+    if (recapito_) {
+        std::lock_guard l(recapito_->m);
+        recapito_->orologio = nullptr;
+    }
     if (istanza == this) istanza = nullptr;
     annullaColpoLontano();
     vivo_.reset();

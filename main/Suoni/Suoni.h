@@ -126,11 +126,14 @@ private:
     /// Runs `azione` after `secondi` on the main thread if this instance still lives.
     uint64_t dopo(double secondi, std::function<void()> azione);
 
-    // The clock first: it must outlive the output, whose start reports through it.
+    // The output's start reports through it, from any thread, until the engine goes.
+    struct Recapito;
+
     std::unique_ptr<audio::Orologio> orologio_;
     std::unique_ptr<audio::Uscita> uscita_;
     Opzioni opzioni_;
     std::shared_ptr<int> vivo_ = std::make_shared<int>(0);
+    std::shared_ptr<Recapito> recapito_;
 
     std::shared_ptr<audio::Tabella> buffer_ = std::make_shared<audio::Tabella>();
     bool attivi_ = true;

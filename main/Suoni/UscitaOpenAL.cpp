@@ -148,17 +148,19 @@ struct Comando {
     std::shared_ptr<Flusso> flusso;
 };
 
-struct UscitaOpenAL::Stato {
+struct UscitaOpenAL::Stato : std::enable_shared_from_this<UscitaOpenAL::Stato> {
     enum class Modo { dispositivo, nastro, manuale } modo = Modo::dispositivo;
 
     // Shared between the main thread and the audio thread, under `m`.
     std::mutex m;
-    std::condition_variable cv;
+    std::condition_variable cv;       // wakes the audio thread
+    std::condition_variable finito;   // `concluso` has been set
     std::deque<Comando> coda;
     bool fine = false;          // the audio thread should stop
     bool abbandonato = false;   // the owner is gone: report nothing more
     bool inCiclo = false;       // the device is open and the loop runs (or ran)
-    bool concluso = false;      // the thread has returned
+    bool concluso = false;      // the thread is done with OpenAL and with this state
+    std::function<void(bool, std::string)> esito;  // the start's outcome, until reported or dropped
     std::thread filo;
 
     // Set before the start, then the audio thread's.
@@ -198,8 +200,13 @@ struct UscitaOpenAL::Stato {
         cv.notify_one();
     }
 
+    bool lasciato() {
+        std::lock_guard l(m);
+        return abbandonato;
+    }
+
     // Opens the device and builds the voices, the reverb and the buffers. Empty on
-    // success, else the reason.
+    // success, else the reason. Gives up early once the owner is gone.
     std::string apri(const Tabella& tabella) {
         prendi(e.loopbackApri, "alcLoopbackOpenDeviceSOFT", false);
         prendi(e.rendi, "alcRenderSamplesSOFT", false);
@@ -213,6 +220,7 @@ struct UscitaOpenAL::Stato {
             }
             dispositivo = alcOpenDevice(nullptr);
             if (!dispositivo) return "nessun dispositivo";
+            if (lasciato()) return "chiuso";
         } else {
             if (!e.loopbackApri || !e.rendi) return "OpenAL senza loopback";
             dispositivo = e.loopbackApri(nullptr);
@@ -237,6 +245,7 @@ struct UscitaOpenAL::Stato {
         preparaRiverbero();
 
         for (const auto& [nome, campioni] : tabella) {
+            if (modo != Modo::manuale && lasciato()) return "chiuso";
             ALuint b = 0;
             alGenBuffers(1, &b);
             alBufferData(b, AL_FORMAT_MONO_FLOAT32, campioni.data(),
@@ -423,18 +432,24 @@ struct UscitaOpenAL::Stato {
     }
 
     // The audio thread: open, report, then serve commands and streams until told to stop.
-    void ciclo(std::shared_ptr<const Tabella> tabella, std::function<void(bool, std::string)> esito) {
+    // The outcome is reported under the lock, so that an owner going away waits for a
+    // report in progress and never gets one afterwards.
+    void ciclo(std::shared_ptr<const Tabella> tabella) {
         const std::string errore = apri(*tabella);
+        tabella.reset();
         {
             std::lock_guard l(m);
             if (errore.empty()) inCiclo = true;
-            if (!abbandonato) esito(errore.empty(), errore);
+            if (!abbandonato && esito) esito(errore.empty(), errore);
         }
         if (!errore.empty()) {
             chiudiDispositivo();
-            std::lock_guard l(m);
-            concluso = true;
-            coda.clear();
+            {
+                std::lock_guard l(m);
+                concluso = true;
+                coda.clear();
+            }
+            finito.notify_all();
             return;
         }
         double prossimo = adesso();
@@ -459,44 +474,117 @@ struct UscitaOpenAL::Stato {
         }
         chiudiDispositivo();
         chiudiNastro();
-        std::lock_guard l(m);
-        concluso = true;
-    }
-
-    // Stops the audio thread: joined when it runs its loop, let go when it is still
-    // opening a device (which may hang) so that nobody waits for it.
-    void ferma() {
-        bool aspetta;
         {
             std::lock_guard l(m);
-            fine = true;
-            abbandonato = true;
-            aspetta = inCiclo || concluso;
+            concluso = true;
         }
-        cv.notify_all();
-        if (filo.joinable()) {
-            if (aspetta) filo.join();
-            else filo.detach();
-        }
+        finito.notify_all();
     }
+
+    void ferma();
 };
 
 namespace {
 
-// Tapes still open when the program ends are closed properly.
-std::mutex registroMutex;
-std::vector<std::weak_ptr<UscitaOpenAL::Stato>> registroNastri;
+using Stato = UscitaOpenAL::Stato;
 
-void chiudiNastriAllaFine() {
-    std::vector<std::shared_ptr<UscitaOpenAL::Stato>> aperti;
-    {
-        std::lock_guard l(registroMutex);
-        for (auto& w : registroNastri)
-            if (auto s = w.lock()) aperti.push_back(s);
-        registroNastri.clear();
-    }
-    for (auto& s : aperti) s->ferma();
+// The audio threads of outputs that went away while their device was still opening:
+// an opening may hang, and nobody waits for it. Each thread keeps its own state alive
+// and stops as soon as the device is open; it is joined later, at the latest when the
+// program ends (before OpenAL Soft tears down its devices, which it does last).
+// Outputs started on a device, and tapes, are listed too, to be stopped at the end.
+// Made once and never destroyed, since it serves while the program ends.
+struct Registro {
+    std::mutex m;
+    std::vector<std::shared_ptr<Stato>> ritardatari;  // each owns its thread in `filo`
+    std::vector<std::weak_ptr<Stato>> attivi;
+};
+
+Registro& registro() {
+    static auto* r = new Registro;
+    return *r;
 }
+
+// How long the program's end waits for devices still opening.
+constexpr double attesaAllaFine = 1.0;
+
+void allaFine() {
+    std::vector<std::shared_ptr<Stato>> vivi;
+    {
+        std::lock_guard l(registro().m);
+        for (auto& w : registro().attivi)
+            if (auto s = w.lock()) vivi.push_back(s);
+        registro().attivi.clear();
+    }
+    // Tapes get their last block and are closed; loops are joined.
+    for (auto& s : vivi) s->ferma();
+    UscitaOpenAL::attendiChiusure(attesaAllaFine);
+}
+
+void iscrivi(const std::shared_ptr<Stato>& s) {
+    static std::once_flag una;
+    std::call_once(una, [] { std::atexit(allaFine); });
+    std::lock_guard l(registro().m);
+    std::erase_if(registro().attivi, [](const std::weak_ptr<Stato>& w) { return w.expired(); });
+    registro().attivi.push_back(s);
+}
+
+}  // namespace
+
+// Stops the audio thread: joined when it runs its loop (or has ended), handed to the
+// late threads when it is still opening a device. Either way the start's outcome is
+// dropped here, on the owner's side, and never reported. A second call does nothing.
+void Stato::ferma() {
+    bool aspetta;
+    std::function<void(bool, std::string)> lasciata;
+    {
+        std::lock_guard l(m);
+        if (abbandonato) return;
+        fine = true;
+        abbandonato = true;
+        aspetta = inCiclo || concluso;
+        lasciata = std::move(esito);
+        esito = nullptr;
+    }
+    cv.notify_all();
+    lasciata = nullptr;
+    if (!filo.joinable()) return;
+    if (aspetta) {
+        filo.join();
+        return;
+    }
+    UscitaOpenAL::attendiChiusure(0);
+    std::lock_guard l(registro().m);
+    registro().ritardatari.push_back(shared_from_this());
+}
+
+bool UscitaOpenAL::attendiChiusure(double secondi) {
+    std::vector<std::shared_ptr<Stato>> fili;
+    {
+        std::lock_guard l(registro().m);
+        fili.swap(registro().ritardatari);
+    }
+    const auto limite = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(std::max(0.0, secondi)));
+    std::vector<std::shared_ptr<Stato>> restano;
+    for (auto& s : fili) {
+        bool fatto;
+        {
+            std::unique_lock l(s->m);
+            fatto = s->finito.wait_until(l, limite, [&] { return s->concluso; });
+        }
+        if (fatto) s->filo.join();
+        else restano.push_back(std::move(s));
+    }
+    std::lock_guard l(registro().m);
+    const bool nessuno = restano.empty() && registro().ritardatari.empty();
+    registro().ritardatari.insert(registro().ritardatari.end(), std::make_move_iterator(restano.begin()),
+                                  std::make_move_iterator(restano.end()));
+    return nessuno;
+}
+
+namespace {
 
 class LettoreOpenAL : public Lettore {
 public:
@@ -561,10 +649,7 @@ bool UscitaOpenAL::nastro(const std::string& percorso) {
     s_->nastro = f;
     s_->percorsoNastro = percorso;
     if (s_->modo == Stato::Modo::dispositivo) s_->modo = Stato::Modo::nastro;
-    static std::once_flag una;
-    std::call_once(una, [] { std::atexit(chiudiNastriAllaFine); });
-    std::lock_guard l(registroMutex);
-    registroNastri.push_back(s_);
+    iscrivi(s_);
     return true;
 }
 
@@ -579,8 +664,10 @@ void UscitaOpenAL::avvia(std::shared_ptr<const Tabella> tabella, std::function<v
         return;
     }
     if (s_->filo.joinable()) return;
+    iscrivi(s_);
+    s_->esito = std::move(esito);
     auto s = s_;
-    s_->filo = std::thread([s, tabella, esito] { s->ciclo(tabella, esito); });
+    s_->filo = std::thread([s, tabella = std::move(tabella)]() mutable { s->ciclo(std::move(tabella)); });
 }
 
 void UscitaOpenAL::ferma(int voce) { s_->accoda({Comando::Tipo::ferma, voce, {}, 0, 0, nullptr}); }

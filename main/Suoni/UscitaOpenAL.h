@@ -30,6 +30,12 @@ public:
     /// frames at 44100 Hz (interleaved). Empty when the device did not start.
     std::vector<float> rendi(int fotogrammi);
 
+    /// An output destroyed while its device was still opening leaves its audio thread
+    /// to finish the opening and close the device on its own. Waits up to `secondi` for
+    /// those threads and joins the ones done; true when none is left. The program's end
+    /// does this too, briefly, before OpenAL goes away.
+    static bool attendiChiusure(double secondi);
+
     struct Stato;
 
 private:
