@@ -37,7 +37,7 @@ Item {
         onTriggered: stato.rileggiEvento()
     }
 
-    SegnapostoSfondoSala {
+    SfondoSala {
         anchors.fill: parent
     }
     Lucciole {

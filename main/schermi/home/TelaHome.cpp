@@ -396,12 +396,3 @@ void TelaPostoVuoto::disegna(QPainter& p, const QRectF& r) {
     p.drawPath(Pittura::tondo(r.adjusted(0.75, 0.75, -0.75, -0.75), 9.25));
 }
 
-void TelaVeloSala::disegna(QPainter& p, const QRectF& r) {
-    p.fillRect(r, Pittura::verticale(r, {nero(0.55), conAlfa(m_tinta, 0.25 * m_tinta.alphaF()), nero(0.75)}));
-    const double lontano = 900;
-    QRadialGradient velo(r.center(), lontano);
-    velo.setColorAt(0, nero(0));
-    velo.setColorAt(280 / lontano, nero(0));
-    velo.setColorAt(1, nero(0.55));
-    p.fillRect(r, velo);
-}

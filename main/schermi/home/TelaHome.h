@@ -127,14 +127,3 @@ protected:
     void disegna(QPainter& p, const QRectF& r) override;
 };
 
-/// The darkening of the hall backdrop: top to bottom black 0.55, `tinta` at 0.25, black
-/// 0.75, under a vignette clear within 280 points of the middle and black 0.55 from 900.
-class TelaVeloSala : public Tela {
-    Q_OBJECT
-    QML_ELEMENT
-    TELA_PROPRIETA(QColor, tinta, Tinta, QColor::fromRgbF(0.02f, 0.10f, 0.07f))
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
-};
