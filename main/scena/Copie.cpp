@@ -10,11 +10,9 @@ void taceColGenitore(QObject* copia) {
     if (QObject* genitore = copia->parent())
         QObject::connect(genitore, &QObject::destroyed, copia, [copia] { copia->blockSignals(true); });
 }
-}  // namespace
 
-namespace {
 std::atomic<int> g_sorgentiInVista{0};
-}
+}  // namespace
 
 int sorgentiInVista() { return g_sorgentiInVista.load(); }
 

@@ -14,9 +14,10 @@
 //
 // and the copy lives and dies with that view: with the object it is declared in, which
 // hears of it when the copy goes first, and which it leaves in peace when it goes first
-// (Qt Quick 3D 6.4's texture does not stop listening to its data when it is destroyed). A copy shares its source's bytes (Qt's
-// byte arrays are counted), so it costs a few small objects, not a second picture; an
-// instance table's copy follows every rebuild of its source.
+// (Qt Quick 3D 6.4's texture does not stop listening to its data when it is destroyed).
+// A copy shares its source's bytes (Qt's byte arrays are counted), so it costs a few
+// small objects, not a second picture; an instance table's copy follows every rebuild of
+// its source. The three copies differ only in what they copy: moc allows no template.
 #include <QPointer>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
