@@ -182,8 +182,11 @@ Item {
                 objectName: "rigaStato"
                 anchors.centerIn: parent
                 spacing: 8
+                // The model announces a new application state as a change of its state,
+                // so its `app` is not read here: reading it while the window is being built
+                // would set it from inside this binding and run the binding again.
                 readonly property var stato: {
-                    modello.fermo; modello.mega; modello.app; radice.app.profilo
+                    modello.fermo; modello.mega; radice.app.profilo
                     return modello.riga(radice.secondo)
                 }
                 readonly property string caso: stato.caso
