@@ -104,24 +104,38 @@ Item {
                     }
                 }
                 Item {
+                    objectName: "alVincitore"
                     width: parent.width
-                    height: 24
-                    // The chest's name keeps its room; the caption gives way.
+                    height: Math.max(24, nomeScrigno.height)
+                    // The caption stays whole; a chest name too long for the rest of the
+                    // row goes onto a second line.
                     Text {
+                        id: etichettaScrigno
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.max(0, parent.width - scrigno.width - 6)
-                        elide: Text.ElideRight
                         text: "Al vincitore"
                         font: Stile.testo(12.5, "Medium")
                         color: Stile.grigio
                     }
                     Row {
-                        id: scrigno
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 5
                         IconaScrigno { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; tipo: radice.tipo.tipoScrigno ?? 0 }
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: radice.tipo.scrigno ?? ""; font: Stile.testo(12.5, "Bold"); color: Stile.crema }
+                        Text {
+                            id: nomeScrigno
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(misuraScrigno.advanceWidth + 1,
+                                            righe.width - etichettaScrigno.implicitWidth - 6 - 24 - 5)
+                            wrapMode: Text.Wrap
+                            text: radice.tipo.scrigno ?? ""
+                            font: Stile.testo(12.5, "Bold")
+                            color: Stile.crema
+                            TextMetrics {
+                                id: misuraScrigno
+                                text: nomeScrigno.text
+                                font: nomeScrigno.font
+                            }
+                        }
                     }
                 }
                 Item {
