@@ -51,7 +51,7 @@ QStringList Glifo::nomi() {
             QStringLiteral("chart.line.uptrend.xyaxis"), QStringLiteral("flame.fill"),
             QStringLiteral("circle.inset.filled"), QStringLiteral("bolt.fill"), QStringLiteral("line.diagonal"),
             QStringLiteral("shippingbox.fill"), QStringLiteral("circle.fill"), QStringLiteral("diamond.fill"),
-            QStringLiteral("arrow.up.right.circle.fill")};
+            QStringLiteral("arrow.up.right.circle.fill"), QStringLiteral("ticket")};
 }
 
 QPainterPath Glifo::percorso(const QString& nome, QPointF o, double l) {
@@ -285,6 +285,19 @@ QPainterPath Glifo::percorso(const QString& nome, QPointF o, double l) {
         freccia.lineTo(P(0.66, 0.34));
         freccia.lineTo(P(0.66, 0.6));
         return disco(P(0.5, 0.5), 0.47 * l).subtracted(tratto(freccia, 0.09 * l)).simplified();
+    }
+    if (n == QLatin1String("ticket")) {
+        // The outline of a ticket with a half-round notch in each short side, and the
+        // perforation towards its right end, as the shop's filled ticket has it.
+        QPainterPath biglietto;
+        biglietto.addRoundedRect(R(0.06, 0.24, 0.94, 0.76), 0.1 * l, 0.1 * l);
+        biglietto = biglietto.subtracted(disco(P(0.06, 0.5), 0.11 * l)).subtracted(disco(P(0.94, 0.5), 0.11 * l));
+        QPainterPath strappo;
+        for (double y : {0.36, 0.5, 0.64}) {
+            strappo.moveTo(P(0.66, y - 0.03));
+            strappo.lineTo(P(0.66, y + 0.03));
+        }
+        return tratto(biglietto, 0.08 * l).united(tratto(strappo, 0.07 * l)).simplified();
     }
     return {};
 }

@@ -1,12 +1,13 @@
 // The sign-in screens' rules without a window: readiness of the forms, trimming and
 // lengths as the player sees them, the cleaned code, the gate's choice, and the personal
-// area's texts and figures.
+// area's texts and figures, and the symbols of the input fields.
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
 
 #include "Account.h"
 #include "ErroreAccount.h"
+#include "Glifo.h"
 #include "Profilo.h"
 #include "RegoleAccesso.h"
 
@@ -166,4 +167,16 @@ TEST(RegoleAccesso, MessaggiDegliErrori) {
     const QVariant scaduto = QVariant::fromValue(ErroreAccount{QStringLiteral("google"), QStringLiteral("Google no.")});
     EXPECT_EQ(messaggioNome(scaduto), QStringLiteral("È passato troppo tempo: torna indietro ed entra di nuovo con Google."));
     EXPECT_EQ(messaggioNome(server), QStringLiteral("Il codice non è giusto."));
+}
+
+// Every symbol the screens give an input field is one the field can draw, inside its frame:
+// an unknown name leaves the field without a symbol.
+TEST(GlifiDeiCampi, OgniSimboloSiDisegnaNelSuoQuadrato) {
+    for (const char* nome : {"person.fill", "envelope.fill", "lock.fill", "calendar", "ticket"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_TRUE(Glifo::nomi().contains(QString::fromLatin1(nome)));
+        const QPainterPath s = Glifo::percorso(QString::fromLatin1(nome), QPointF(10, 20), 15);
+        ASSERT_FALSE(s.isEmpty());
+        EXPECT_TRUE(QRectF(9.5, 19.5, 16, 16).contains(s.boundingRect()));
+    }
 }
