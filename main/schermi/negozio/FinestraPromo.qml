@@ -18,6 +18,8 @@ PannelloGioco {
     // The redemption under way, by the application state's request number.
     property int richiesta: -1
     readonly property bool pronto: ContiNegozio.codicePronto(codice)
+    // The code always reads in capitals, however it came in.
+    onCodiceChanged: if (codice !== codice.toUpperCase()) codice = codice.toUpperCase()
 
     function usa() {
         if (!pronto || lavoro) return
@@ -88,7 +90,7 @@ PannelloGioco {
                 titolo: "Codice"
                 simbolo: "ticket"
                 testo: radice.codice
-                onModificato: (valore) => { radice.codice = valore.toUpperCase() }
+                onModificato: (valore) => { radice.codice = valore }
                 onInviato: radice.usa()
             }
             Text {
