@@ -12,6 +12,7 @@
 
 #include "Account.h"
 #include "Applicazione.h"
+#include "Contatti.h"
 #include "ErroreAccount.h"
 #include "Profilo.h"
 #include "Stile.h"
@@ -273,6 +274,15 @@ QFont RegoleAccesso::cifre(double punti, double spaziatura) {
     return f;
 }
 
-QString RegoleAccesso::indirizzoPrivacy() { return QStringLiteral("https://vantello.it/privacy/"); }
+QString RegoleAccesso::indirizzoPrivacy() {
+    // A page of the maker's web site, whose address stands with the other contacts.
+    return Contatti::sito().resolved(QUrl(QStringLiteral("privacy/"))).toString();
+}
 
-void RegoleAccesso::apriPrivacy() { QDesktopServices::openUrl(QUrl(indirizzoPrivacy())); }
+void RegoleAccesso::apriPrivacy() {
+    const QUrl indirizzo(indirizzoPrivacy());
+    if (Contatti::apertura)
+        Contatti::apertura(indirizzo);
+    else
+        QDesktopServices::openUrl(indirizzo);
+}

@@ -132,8 +132,9 @@ public:
     Q_INVOKABLE static QFont carattere(const QFont& f, double spaziatura, bool sottolineato = false);
     /// The bold monospaced face of the code field, `punti` tall with `spaziatura` between digits.
     Q_INVOKABLE static QFont cifre(double punti, double spaziatura);
-    /// Opens the privacy notice in the browser.
+    /// Opens the privacy notice in the browser (through the contacts' opener when a test
+    /// has put one in).
     Q_INVOKABLE static void apriPrivacy();
-    /// The privacy notice's address.
+    /// The privacy notice's address: the page "privacy/" of the maker's web site.
     static QString indirizzoPrivacy();
 };

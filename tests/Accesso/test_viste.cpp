@@ -23,6 +23,7 @@
 
 #include "Applicazione.h"
 #include "ArchivioAccesso.h"
+#include "Contatti.h"
 #include "Preferenze.h"
 #include "ServerFinto.h"
 #include "Suoni.h"
@@ -288,6 +289,17 @@ TEST_F(VisteAccesso, RegistrazioneCodiceSbagliatoCodiceNuovoEIngresso) {
     scrivi("campoEmail", QStringLiteral(" Lia@Prova.IT "));
     scrivi("campoPassword", QStringLiteral("segreta12"));
     EXPECT_FALSE(attivo("invia")) << "the privacy tick is still missing";
+    // The link opens the notice on the maker's site and ticks nothing.
+    QList<QUrl> aperti;
+    Contatti::apertura = [&](const QUrl& u) {
+        aperti << u;
+        return true;
+    };
+    ASSERT_TRUE(clicca("linkPrivacy"));
+    Contatti::apertura = nullptr;
+    EXPECT_EQ(aperti, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/privacy/"))});
+    EXPECT_EQ(aperti.value(0).host(), Contatti::ospite());
+    EXPECT_FALSE(attivo("invia"));
     ASSERT_TRUE(clicca("casellaPrivacy"));
     ASSERT_TRUE(aspetta([&] { return attivo("invia"); }));
     foto("accesso_registrati_pronto");
