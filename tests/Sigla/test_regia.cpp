@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "BancoFinestra.h"
 #include "Preferenze.h"
 #include "RegiaSigla.h"
 #include "SuoniGioco.h"
@@ -187,10 +188,10 @@ TEST_F(Regia, TheWholeFilmBreaksSlowsDownFilmsABallAndClosesOnce) {
     // later, once, however often it is asked for.
     EXPECT_TRUE(r->nero());
     r->chiudi();
-    QTRY_VERIFY_WITH_TIMEOUT(r->esce(), 2000);
+    ASSERT_TRUE(aspetta([&] { return r->esce(); }, 2000));
     EXPECT_FALSE(r->sfondo());
     EXPECT_EQ(vetrine, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 2000);
+    ASSERT_TRUE(aspetta([&] { return fini == 1; }, 2000)) << fini;
     r->chiudi();
     QTest::qWait(60);
     EXPECT_EQ(fini, 1);
@@ -208,7 +209,7 @@ TEST_F(Regia, SkipTimeClosesThereAndSkippingAgainDoesNothing) {
     r->passo(1.0 / 30);
     EXPECT_EQ(r->tempo(), t);
     r->chiudi();
-    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 2000);
+    ASSERT_TRUE(aspetta([&] { return fini == 1; }, 2000)) << fini;
     QTest::qWait(60);
     EXPECT_EQ(fini, 1);
     EXPECT_TRUE(preferenze.leggi(QString::fromLatin1(RegiaSigla::chiavePreferenza)).has_value());
@@ -218,7 +219,7 @@ TEST_F(Regia, ASelfTestRunNeverStoresThatTheIntroPlayed) {
     Variabile p("PV_PROVA", "sigla");
     auto r = nuova();
     r->chiudi();
-    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 2000);
+    ASSERT_TRUE(aspetta([&] { return fini == 1; }, 2000)) << fini;
     EXPECT_TRUE(preferenze.valori.empty());
 }
 

@@ -14,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
+#include "BancoFinestra.h"
 #include "RegiaSigla.h"
 #include "ScenaTavolo.h"
 #include "SuoniGioco.h"
@@ -30,19 +31,10 @@ QString cartellaFoto() {
     return c;
 }
 
-class Schermo : public ::testing::Test {
+class Schermo : public ::testing::Test, protected FinestraUnica {
 protected:
-    static void SetUpTestSuite() {
-        motore = new QQmlEngine;
-        finestra = new QQuickWindow;
-        finestra->resize(1100, 700);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 20000));
-    }
-    static void TearDownTestSuite() {
-        delete finestra;
-        delete motore;
-    }
+    static void SetUpTestSuite() { apriFinestra(QSize(1100, 700)); }
+    static void TearDownTestSuite() { chiudiFinestra(); }
     void TearDown() override { congeda(); }
     // A screen goes, then its director (which lets its table go after it).
     void congeda() {
@@ -73,18 +65,11 @@ protected:
         schermo->setSize(finestra->size());
         schermo->forceActiveFocus();
     }
-    static void aspetta(int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
     QImage foto(const QString& nome) {
         const QImage img = finestra->grabWindow();
         img.save(cartellaFoto() + "/" + nome + ".png");
         return img;
     }
-    static inline QQmlEngine* motore = nullptr;
-    static inline QQuickWindow* finestra = nullptr;
     SuoniMuti muti;
     std::unique_ptr<RegiaSigla> regia;
     QQuickItem* schermo = nullptr;
@@ -94,9 +79,9 @@ protected:
 TEST_F(Schermo, TheFilmFrozenAtThreeMoments) {
     for (const char* t : {"2", "5", "12"}) {
         mostra(t);
-        QTRY_VERIFY_WITH_TIMEOUT(regia->fotogrammi() > 14, 60000);
+        ASSERT_TRUE(aspetta([&] { return regia->fotogrammi() > 14; }, 60000));
         // Let the overlays' animations (bars 1 s, presentation 0.8 s, logo) settle.
-        aspetta(1300);
+        pausa(1300);
         const QImage img = foto(QString("sigla-%1s").arg(t));
         // The table is lit in the middle of the picture.
         const QColor c = img.pixelColor(550, 420);
@@ -109,35 +94,34 @@ TEST_F(Schermo, TheFilmFrozenAtThreeMoments) {
 TEST_F(Schermo, PlaysAtItsFrameRateAndEscapeClosesItOnce) {
     mostra(nullptr);
     // The frame rate once the film runs, over the approach and the cut to the break.
-    QTRY_VERIFY_WITH_TIMEOUT(regia->tempo() > 0.5, 60000);
+    ASSERT_TRUE(aspetta([&] { return regia->tempo() > 0.5; }, 60000));
     const int primo = regia->fotogrammi();
     const double t0 = regia->tempo();
     QElapsedTimer t;
     t.start();
-    aspetta(4000);
+    pausa(4000);
     std::fprintf(stderr, "sigla: %.1f fotogrammi/s a 1100x700 (t da %.1f a %.1f)\n",
                  (regia->fotogrammi() - primo) / (t.elapsed() / 1000.0), t0, regia->tempo());
     QTest::keyClick(finestra, Qt::Key_Escape);
     EXPECT_TRUE(regia->chiusa());
     EXPECT_TRUE(regia->nero());
     QTest::keyClick(finestra, Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 5000);
+    ASSERT_TRUE(aspetta([&] { return fini == 1; }, 5000)) << fini;
     EXPECT_TRUE(regia->esce());
-    aspetta(200);
+    pausa(200);
     EXPECT_EQ(fini, 1);
 }
 
 TEST_F(Schermo, TheSkipButtonClosesIt) {
     mostra(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(regia->fotogrammi() > 14, 60000);
+    ASSERT_TRUE(aspetta([&] { return regia->fotogrammi() > 14; }, 60000));
     QQuickItem* salta = schermo->findChild<QQuickItem*>("salta");
     ASSERT_TRUE(salta);
-    const QPointF centro = salta->mapToScene(QPointF(salta->width() / 2, salta->height() / 2));
-    EXPECT_GT(centro.x(), 1000);
-    EXPECT_GT(centro.y(), 640);
-    QTest::mouseClick(finestra, Qt::LeftButton, {}, centro.toPoint());
+    EXPECT_GT(centro(salta).x(), 1000);
+    EXPECT_GT(centro(salta).y(), 640);
+    clicca(finestra, salta);
     EXPECT_TRUE(regia->chiusa());
-    QTRY_COMPARE_WITH_TIMEOUT(fini, 1, 5000);
+    ASSERT_TRUE(aspetta([&] { return fini == 1; }, 5000)) << fini;
 }
 
 }  // namespace

@@ -3,14 +3,10 @@
 // (on OpenAL's silent output) and account against the fake game server; preferences in a
 // settings file of the test's own, a clock that stands still until moved, every wait
 // shortened, and a record of the sounds played and the pages opened.
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QSettings>
-#include <QTimeZone>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -27,6 +23,7 @@
 #include "Preferenze.h"
 #include "Profilo.h"
 #include "ServerFinto.h"
+#include "StatoProva.h"
 #include "Suoni.h"
 
 /// The preferences in a real settings file, with every write of the profile counted.
@@ -54,21 +51,6 @@ private:
     int* m_rastrelliere;
 };
 
-/// Runs the event loop until `condizione` holds or `ms` have passed; returns the condition.
-inline bool aspetta(const std::function<bool()>& condizione, int ms = 5000) {
-    QDeadlineTimer limite(ms);
-    while (!condizione()) {
-        if (limite.hasExpired()) return condizione();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-inline void pausa(int ms) {
-    QDeadlineTimer limite(ms);
-    while (!limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 /// A generator whose next `uniforme()` is the smallest draw not below `u` (the
 /// xorshift step undone).
 inline Generatore conUniforme(double u) {
@@ -82,12 +64,6 @@ inline Generatore conUniforme(double u) {
     Generatore g(1);
     g.s = x;
     return g;
-}
-
-/// A moment of the local clock (Europe/Rome).
-inline Data locale(int anno, int mese, int giorno, int ora = 12, int minuto = 0) {
-    const QDateTime t(QDate(anno, mese, giorno), QTime(ora, minuto), QTimeZone("Europe/Rome"));
-    return Data::daUnix(static_cast<double>(t.toSecsSinceEpoch()));
 }
 
 class Banco : public ::testing::Test {

@@ -13,25 +13,17 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
 
+#include "BancoFinestra.h"
+
 Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
 
 namespace {
 
 // One engine and one window for the whole program: each test puts its own scene in.
-class Viste : public ::testing::Test {
+class Viste : public ::testing::Test, protected FinestraUnica {
 protected:
-    static void SetUpTestSuite() {
-        motore = new QQmlEngine;
-        finestra = new QQuickWindow;
-        finestra->resize(1000, 700);
-        finestra->show();
-        finestra->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 20000));
-    }
-    static void TearDownTestSuite() {
-        delete finestra;
-        delete motore;
-    }
+    static void SetUpTestSuite() { apriFinestra(QSize(1000, 700)); }
+    static void TearDownTestSuite() { chiudiFinestra(); }
     void TearDown() override { delete scena; }
 
     // The scene `corpo` (QML of an item filling the window) under the window's root.
@@ -45,9 +37,7 @@ protected:
             scena->setSize(finestra->size());
         }
         // One frame drawn: layouts polished, pictures painted.
-        QSignalSpy disegnato(finestra, &QQuickWindow::frameSwapped);
-        finestra->update();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(disegnato.count() > 0, 60000); }();
+        if (!fotogrammi(finestra, 1)) ADD_FAILURE() << "nessun fotogramma";
         return scena;
     }
     template <class T = QQuickItem>
@@ -56,11 +46,8 @@ protected:
         if (!o) ADD_FAILURE() << "manca " << nome;
         return o;
     }
-    QPoint centro(QQuickItem* i) { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint(); }
     void clic(QPoint p) { QTest::mouseClick(finestra, Qt::LeftButton, {}, p); }
 
-    static inline QQmlEngine* motore = nullptr;
-    static inline QQuickWindow* finestra = nullptr;
     QQuickItem* scena = nullptr;
 };
 
@@ -85,8 +72,8 @@ TEST_F(Viste, PulsanteCapsulaAgisceSoloSeAttivo) {
     EXPECT_DOUBLE_EQ(no->opacity(), 0.75);
     auto* pulsa = trova("pulsa");
     // The pulse swells to 1.06 and comes back, for ever; the others keep scale 1.
-    QTRY_VERIFY_WITH_TIMEOUT(pulsa->scale() > 1.04, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(pulsa->scale() < 1.02, 15000);
+    ASSERT_TRUE(aspetta([&] { return pulsa->scale() > 1.04; }, 15000));
+    ASSERT_TRUE(aspetta([&] { return pulsa->scale() < 1.02; }, 15000));
     EXPECT_LE(pulsa->scale(), 1.06 + 1e-9);
     EXPECT_DOUBLE_EQ(no->scale(), 1);
     EXPECT_DOUBLE_EQ(trova("fermo")->scale(), 1);
@@ -103,9 +90,9 @@ TEST_F(Viste, StileTastoPremutoSpentoEManina) {
     auto* etichetta = trova("a")->parentItem();
     EXPECT_DOUBLE_EQ(etichetta->opacity(), 1);
     QTest::mousePress(finestra, Qt::LeftButton, {}, centro(attivo));
-    QTRY_COMPARE(etichetta->opacity(), 0.82);
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(etichetta->opacity(), 0.82); }, 5000)) << etichetta->opacity();
     QTest::mouseRelease(finestra, Qt::LeftButton, {}, centro(attivo));
-    QTRY_COMPARE(etichetta->opacity(), 1.0);
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(etichetta->opacity(), 1.0); }, 5000)) << etichetta->opacity();
     auto* spento = trova("spento");
     EXPECT_DOUBLE_EQ(spento->childItems().first()->opacity(), 0.55);
     // The pointing hand over the active button only.
@@ -198,13 +185,13 @@ TEST_F(Viste, ContatoriRaggruppatiEAnimati) {
     EXPECT_EQ(testo("monete"), "12.500");
     EXPECT_EQ(testo("diamanti"), "1.000.000");
     trova("monete")->setProperty("monete", 100);
-    QTRY_COMPARE(testo("monete"), QString("100"));
+    ASSERT_TRUE(aspetta([&] { return testo("monete") == QString("100"); }, 5000)) << testo("monete").toStdString();
     // The new number is reached by counting through the numbers between.
     auto* numero = trova("monete")->findChild<QQuickItem*>("numero");
     QSignalSpy cambi(numero, SIGNAL(textChanged(QString)));
     trova("monete")->setProperty("monete", 150);
     EXPECT_EQ(testo("monete"), "100");
-    QTRY_COMPARE_WITH_TIMEOUT(testo("monete"), QString("150"), 10000);
+    ASSERT_TRUE(aspetta([&] { return testo("monete") == QString("150"); }, 10000)) << testo("monete").toStdString();
     EXPECT_GE(cambi.count(), 2);
 }
 
@@ -219,17 +206,17 @@ TEST_F(Viste, RiempimentoDellaBarra) {
     barra->setProperty("valore", 0.0005);
     EXPECT_DOUBLE_EQ(fill->opacity(), 0);
     barra->setProperty("valore", 0.01);
-    QTRY_COMPARE(fill->opacity(), 1.0);
-    QTRY_COMPARE(fill->width(), 14.0);
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(fill->opacity(), 1.0); }, 5000)) << fill->opacity();
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(fill->width(), 14.0); }, 5000)) << fill->width();
     barra->setProperty("valore", 1.5);
-    QTRY_COMPARE(fill->width(), 300.0);
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(fill->width(), 300.0); }, 5000)) << fill->width();
     barra->setProperty("valore", 0.2);
-    QTRY_COMPARE(fill->width(), 60.0);
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(fill->width(), 60.0); }, 5000)) << fill->width();
     // From 0.2 to 0.8 the fill slides over half a second, through the widths between.
     QSignalSpy passi(fill, &QQuickItem::widthChanged);
     barra->setProperty("valore", 0.8);
     EXPECT_DOUBLE_EQ(fill->width(), 60.0);
-    QTRY_COMPARE_WITH_TIMEOUT(fill->width(), 240.0, 10000);
+    ASSERT_TRUE(aspetta([&] { return qFuzzyCompare(fill->width(), 240.0); }, 10000)) << fill->width();
     EXPECT_GE(passi.count(), 3);
 }
 

@@ -1,11 +1,4 @@
 // Drawings need a GUI application (fonts); no window is ever shown.
-#include <gtest/gtest.h>
+#include "BancoFinestra.h"
 
-#include <QGuiApplication>
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return eseguiProve(argc, argv, ProgrammaProve().senzaFinestre()); }

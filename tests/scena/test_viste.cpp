@@ -4,7 +4,6 @@
 // the X server of scripts/test.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,29 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "BancoFinestra.h"
 #include "Copie.h"
 #include "ScenaTavolo.h"
 #include "aiuto.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
-
-namespace {
-
-// Waits for `n` frames of the window to be drawn.
-bool fotogrammi(QQuickWindow& w, int n) {
-    int visti = 0;
-    // Counted on a receiver of this call's own, which takes with it the counts still
-    // queued from the render thread when it goes.
-    QObject conta;
-    QObject::connect(&w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
-    for (int i = 0; i < 600 && visti < n; ++i) {
-        w.update();
-        QTest::qWait(10);
-    }
-    return visti >= n;
-}
-
-}  // namespace
 
 TEST(Viste, SopraUnaScenaCheResta) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
@@ -62,11 +44,11 @@ TEST(Viste, SopraUnaScenaCheResta) {
         vista->setParentItem(w.contentItem());
         vista->setSize(QSizeF(480, 300));
         scena.effettoSpaccata(V2{0, 0}, 1.0);
-        ASSERT_TRUE(fotogrammi(w, 2));
+        ASSERT_TRUE(fotogrammi(&w, 2));
         EXPECT_EQ(sorgentiInVista(), 0) << "giro " << giro;
         vecchia = std::move(vista);
         if (giro % 2) vecchia.reset();
-        ASSERT_TRUE(fotogrammi(w, 1));
+        ASSERT_TRUE(fotogrammi(&w, 1));
     }
 
     // The last view still draws the table.
@@ -75,7 +57,7 @@ TEST(Viste, SopraUnaScenaCheResta) {
     ultima->setParentItem(w.contentItem());
     ultima->setSize(QSizeF(480, 300));
     vecchia.reset();
-    ASSERT_TRUE(fotogrammi(w, 3));
+    ASSERT_TRUE(fotogrammi(&w, 3));
     const QImage img = w.grabWindow();
     int diversi = 0;
     for (int y = 0; y < img.height(); y += 9)
@@ -96,7 +78,7 @@ TEST(Viste, SopraUnaScenaCheResta) {
         diretta.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&altra)}})));
     ASSERT_TRUE(sbagliata) << diretta.errorString().toStdString();
     sbagliata->setParentItem(w.contentItem());
-    ASSERT_TRUE(fotogrammi(w, 2));
+    ASSERT_TRUE(fotogrammi(&w, 2));
     EXPECT_GT(sorgentiInVista(), 0);
 }
 
@@ -131,10 +113,4 @@ TEST(Viste, UnaCopiaSegueLeSueTabelle) {
     EXPECT_EQ(quante, 0);
 }
 
-int main(int argc, char** argv) {
-    // Listing the tests needs no X server.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return eseguiProve(argc, argv); }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BancoFinestra.h"
 #include "FotoScrigno.h"
 #include "MaterialiScrigno.h"
 #include "ModelloScrigno.h"
@@ -146,7 +147,7 @@ TEST(Scrigno, OpenedTwiceCallsDopoOnce) {
     EXPECT_NE(m.posa().zRadice, 0);
     EXPECT_NEAR(m.posizioneRadice().y(), 0.04, 1e-6);  // the chest stays where the idle left it
     EXPECT_FALSE(m.tesoroVisibile());
-    QTRY_COMPARE_WITH_TIMEOUT(chiamate, 1, 3000);
+    ASSERT_TRUE(aspetta([&] { return chiamate == 1; }, 3000)) << chiamate;
     EXPECT_EQ(segnale.count(), 1);
     EXPECT_TRUE(m.tesoroVisibile());
     m.avanza(0.45);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BancoFinestra.h"
 #include "FotoScrigno.h"
 #include "ModelloScrigno.h"
 #include "Scrigno3D.h"
@@ -30,15 +31,11 @@ QString cartellaFoto() {
     return c;
 }
 
-class VistaScrigno : public ::testing::Test {
+class VistaScrigno : public ::testing::Test, protected FinestraUnica {
 protected:
     static void SetUpTestSuite() {
-        motore = new QQmlEngine;
-        finestra = new QQuickWindow;
-        finestra->setColor(QColor(20, 24, 34));
-        finestra->resize(1100, 700);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 20000));
+        apriFinestra(QSize(1100, 700), QColor(20, 24, 34));
+        if (::testing::Test::HasFatalFailure()) return;
         QQmlComponent c(motore);
         c.setData(R"(
 import QtQuick
@@ -64,38 +61,22 @@ Item {
         ASSERT_TRUE(scena) << c.errorString().toStdString();
         scena->setParentItem(finestra->contentItem());
         scena->setSize(finestra->size());
-        QSignalSpy disegnato(finestra, &QQuickWindow::frameSwapped);
-        finestra->update();
-        QTRY_VERIFY_WITH_TIMEOUT(disegnato.count() > 2, 120000);
+        ASSERT_TRUE(fotogrammi(finestra, 3, 120000));
     }
     static void TearDownTestSuite() {
         delete scena;
-        delete finestra;
-        delete motore;
-    }
-    static void aspetta(int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    static QQuickItem* cerca(QQuickItem* da, const QString& nome) {
-        if (da->objectName() == nome) return da;
-        for (QQuickItem* figlio : da->childItems())
-            if (QQuickItem* t = cerca(figlio, nome)) return t;
-        return nullptr;
+        chiudiFinestra();
     }
     static QImage foto(const char* nome) {
         const QImage img = finestra->grabWindow();
         img.save(cartellaFoto() + "/" + nome + ".png");
         return img;
     }
-    static inline QQmlEngine* motore = nullptr;
-    static inline QQuickWindow* finestra = nullptr;
     static inline QQuickItem* scena = nullptr;
 };
 
 TEST_F(VistaScrigno, ThreeChestsWaitThenOpenOnce) {
-    aspetta(800);
+    pausa(800);
     const QImage attesa = foto("scrigni-attesa");
     // The chests stand in the middle of their frames, on the window's dark ground.
     for (int k = 0; k < 3; ++k) {
@@ -103,27 +84,27 @@ TEST_F(VistaScrigno, ThreeChestsWaitThenOpenOnce) {
         EXPECT_GT(c.red() + c.green() + c.blue(), 60) << k;
     }
     // The frame rate of one chest in the window, as the chest window shows it.
-    for (int k : {0, 1}) cerca(scena, QString("scrigno%1").arg(k))->setVisible(false);
+    for (int k : {0, 1}) conNome(scena, QString("scrigno%1").arg(k))->setVisible(false);
     QSignalSpy fotogrammi(finestra, &QQuickWindow::frameSwapped);
     QElapsedTimer t;
     t.start();
-    aspetta(2000);
+    pausa(2000);
     std::fprintf(stderr, "uno scrigno in attesa: %.1f fotogrammi/s a 1100x700\n", fotogrammi.count() / (t.elapsed() / 1000.0));
-    for (int k : {0, 1}) cerca(scena, QString("scrigno%1").arg(k))->setVisible(true);
+    for (int k : {0, 1}) conNome(scena, QString("scrigno%1").arg(k))->setVisible(true);
     for (int k = 0; k < 3; ++k) {
-        QQuickItem* v = cerca(scena, QString("scrigno%1").arg(k));
+        QQuickItem* v = conNome(scena, QString("scrigno%1").arg(k));
         ASSERT_TRUE(v);
         QSignalSpy dopo(v, SIGNAL(dopo()));
         QMetaObject::invokeMethod(v, "apri");
         QMetaObject::invokeMethod(v, "apri");
         EXPECT_TRUE(v->property("aperto").toBool());
         if (k == 2) {
-            QTRY_COMPARE_WITH_TIMEOUT(dopo.count(), 1, 5000);
+            ASSERT_TRUE(aspetta([&] { return dopo.count() == 1; }, 5000)) << dopo.count();
         }
     }
-    aspetta(250);
+    pausa(250);
     foto("scrigni-apertura");
-    aspetta(1800);
+    pausa(1800);
     foto("scrigni-aperti");
 }
 
@@ -139,13 +120,13 @@ TEST_F(VistaScrigno, StandingStillUntilOpened) {
     v->setParentItem(scena);
     auto* scrigno = v->property("scrigno").value<Scrigno3D::Modello*>();
     ASSERT_TRUE(scrigno);
-    aspetta(600);
+    pausa(600);
     EXPECT_EQ(scrigno->posizioneRadice(), QVector3D());
     EXPECT_NEAR(scrigno->posa().yRadice, -0.32, 1e-12);
     QSignalSpy dopo(v.get(), SIGNAL(dopo()));
     QMetaObject::invokeMethod(v.get(), "apri");
-    QTRY_COMPARE_WITH_TIMEOUT(dopo.count(), 1, 5000);
-    aspetta(600);
+    ASSERT_TRUE(aspetta([&] { return dopo.count() == 1; }, 5000)) << dopo.count();
+    pausa(600);
     EXPECT_NEAR(scrigno->posa().angoloCoperchio, -1.95, 1e-3);
 }
 
