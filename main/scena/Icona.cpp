@@ -4,9 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPainterPath>
-#include <QQmlError>
-#include <QQuickView>
-#include <QSurfaceFormat>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +14,7 @@
 #include "Negozio.h"
 #include "ScenaTavolo.h"
 #include "Stecche.h"
+#include "StudioFoto.h"
 #include "Tavolo.h"
 
 namespace {
@@ -110,46 +108,48 @@ std::optional<QImage> foto(int lato) {
     // Qt Quick 3D wants brighter lights than the photographic intensities suggest.
     const double luce = variabile("PV_IC_LUCE", 1500) / 1000 * 2;
 
-    QQuickView vista;
-    QSurfaceFormat formato = vista.format();
-    formato.setAlphaBufferSize(8);
-    vista.setFormat(formato);
-    vista.setInitialProperties({
-        {"lato", lato},
-        {"panno", QVariant::fromValue<QObject*>(panno)},
-        {"palle", palle},
-        {"geoPalla", QVariant::fromValue<QObject*>(geoPalla)},
-        {"geoPanno", QVariant::fromValue<QObject*>(geoPanno)},
-        {"pezzi", QVariant::fromValue(pezzi)},
-        {"posStecca", posStecca},
-        {"giroStecca", giroStecca},
-        {"scalaStecca", QVector3D(1, spessore, spessore)},
-        {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), &proprietario))},
-        {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
-        {"normaleFile", normale ? QStringLiteral("qrc:/Materiali/velour_velvet_nor_gl.jpg") : QString()},
-        {"luminosita", variabile("PV_IC_AMB", 0.85)},
-        {"esposizione", variabile("PV_IC_ESP", 0.15)},
-        {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&proprietario))},
-        {"chiave", luce},
-        {"posChiave", chiave},
-        {"giroChiave", verso(chiave, {0, 0, 0})},
-        {"posRiempi", riempi},
-        {"giroRiempi", verso(riempi, {0, r, 0})},
-        {"posCamera", camera},
-        {"giroCamera", verso(camera, mira)},
-    });
-    vista.setSource(QUrl(QStringLiteral("qrc:/Icona/Icona.qml")));
-    if (vista.status() != QQuickView::Ready) {
-        for (const QQmlError& e : vista.errors()) std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+    // The studio rather than a hidden window's grab: where frames are drawn on the main
+    // thread, a window that was never shown is not among the ones the render loop draws,
+    // and grabbing it gives nothing once the loop's graphics are up.
+    StudioFoto studio(QUrl(QStringLiteral("qrc:/Icona/Icona.qml")),
+                      {
+                          {"lato", lato},
+                          {"panno", QVariant::fromValue<QObject*>(panno)},
+                          {"palle", palle},
+                          {"geoPalla", QVariant::fromValue<QObject*>(geoPalla)},
+                          {"geoPanno", QVariant::fromValue<QObject*>(geoPanno)},
+                          {"pezzi", QVariant::fromValue(pezzi)},
+                          {"posStecca", posStecca},
+                          {"giroStecca", giroStecca},
+                          {"scalaStecca", QVector3D(1, spessore, spessore)},
+                          {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), &proprietario))},
+                          {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
+                          {"normaleFile", normale ? QStringLiteral("qrc:/Materiali/velour_velvet_nor_gl.jpg") : QString()},
+                          {"luminosita", variabile("PV_IC_AMB", 0.85)},
+                          {"esposizione", variabile("PV_IC_ESP", 0.15)},
+                          {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&proprietario))},
+                          {"chiave", luce},
+                          {"posChiave", chiave},
+                          {"giroChiave", verso(chiave, {0, 0, 0})},
+                          {"posRiempi", riempi},
+                          {"giroRiempi", verso(riempi, {0, r, 0})},
+                          {"posCamera", camera},
+                          {"giroCamera", verso(camera, mira)},
+                      });
+    if (!studio.pronto()) {
+        std::fprintf(stderr, "foto dell'icona: lo studio non si prepara (nessun contesto OpenGL o scena non caricata)\n");
         return std::nullopt;
     }
-    vista.setResizeMode(QQuickView::SizeRootObjectToView);
-    vista.resize(lato, lato);
-    QImage img = vista.grabWindow();
-    if (img.isNull() || img.size() != QSize(lato, lato)) return std::nullopt;
-    img = img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const auto img = studio.scatta(QSize(lato, lato));
+    if (!img) {
+        std::fprintf(stderr, "foto dell'icona: il fotogramma di %d pixel di lato non si legge\n", lato);
+        return std::nullopt;
+    }
     // A platform without a renderer hands back one flat colour: no photograph.
-    if (img.pixelColor(lato / 2, lato / 2) == img.pixelColor(lato / 2, lato / 2 + lato / 8)) return std::nullopt;
+    if (img->pixelColor(lato / 2, lato / 2) == img->pixelColor(lato / 2, lato / 2 + lato / 8)) {
+        std::fprintf(stderr, "foto dell'icona: il fotogramma è di un solo colore\n");
+        return std::nullopt;
+    }
     return img;
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/types.h>
@@ -41,9 +42,6 @@ Esito esegui(const QString& scenario, const std::map<QString, QString>& variabil
     amb.insert("PV_ACCOUNT_FILE", casa.filePath("account.json"));
     amb.insert("ALSOFT_DRIVERS", "null");
     amb.insert("QT_QPA_PLATFORM", "xcb");
-    // The exports run on a render thread of their own: the icon studio writes nothing when
-    // frames are drawn on the main thread (to be mended in the studio).
-    amb.insert("QSG_RENDER_LOOP", "threaded");
     amb.insert("PV_PROVA", scenario);
     for (const auto& [k, v] : variabili) amb.insert(k, v);
     p.setProcessEnvironment(amb);
@@ -79,6 +77,14 @@ QString rientrato(int64_t promo) {
     Profilo p;
     const int64_t primoGiorno = p.premioGiornaliero(Data::adesso()).value_or(0);
     return QStringLiteral("ACCOUNT rientrato monete=%1 stato=dentro").arg(Profilo().monete + primoGiorno + 777 + promo);
+}
+
+// The distinct colours on a grid of every eighth pixel of `zona`: one for a flat picture.
+int colori(const QImage& img, const QRect& zona) {
+    QSet<QRgb> visti;
+    for (int y = zona.top(); y <= zona.bottom(); y += 8)
+        for (int x = zona.left(); x <= zona.right(); x += 8) visti.insert(img.pixel(x, y));
+    return int(visti.size());
 }
 
 // The folder the pictures are left in for people to look at.
@@ -128,18 +134,44 @@ TEST_F(Programma, fotoStecche) {
     EXPECT_EQ(QDir(c).entryList(QDir::Files).size(), 30);
 }
 
-TEST_F(Programma, fotoTavoliEIcona) {
+TEST_F(Programma, fotoTavoli) {
     const QString c = cartellaFoto(QStringLiteral("foto-tavoli"));
-    Esito e = esegui(QStringLiteral("foto-tavoli"), {{"PV_CARTELLA", c}}, 300);
+    const Esito e = esegui(QStringLiteral("foto-tavoli"), {{"PV_CARTELLA", c}}, 300);
     ASSERT_TRUE(e.finito) << e.errori.constData();
     EXPECT_EQ(e.codice, 0) << e.errori.constData();
-    for (int t = 0; t < 10; ++t) EXPECT_FALSE(QImage(c + QStringLiteral("/tavolo-%1.jpg").arg(t)).isNull()) << t;
-    e = esegui(QStringLiteral("icona"), {{"PV_CARTELLA", c}}, 240);
-    ASSERT_TRUE(e.finito) << e.errori.constData();
-    EXPECT_EQ(e.codice, 0) << e.errori.constData();
-    EXPECT_EQ(QImage(c + "/icona-1024.png").size(), QSize(1024, 1024));
-    EXPECT_FALSE(QImage(c + "/striscia-email.png").isNull());
+    for (int t = 0; t < 10; ++t) {
+        const QImage foto(c + QStringLiteral("/tavolo-%1.jpg").arg(t));
+        EXPECT_EQ(foto.size(), QSize(840, 500)) << t;
+        EXPECT_GT(colori(foto, foto.rect()), 50) << t;
+    }
 }
+
+// The icon and the strip are photographed with the window's frames drawn on the main
+// thread (the program's own choice) and on a render thread (a user's QSG_RENDER_LOOP):
+// the same pictures either way.
+class ProgrammaIcona : public Programma, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgrammaIcona, scriveIconaEStriscia) {
+    const QString ciclo = QString::fromLatin1(GetParam());
+    const QString c = cartellaFoto(QStringLiteral("icona-") + ciclo);
+    const Esito e = esegui(QStringLiteral("icona"), {{"PV_CARTELLA", c}, {"QSG_RENDER_LOOP", ciclo}}, 240);
+    ASSERT_TRUE(e.finito) << e.errori.constData();
+    EXPECT_EQ(e.codice, 0) << e.errori.constData();
+    const QImage icona(c + "/icona-1024.png");
+    ASSERT_EQ(icona.size(), QSize(1024, 1024)) << e.errori.constData();
+    // Inside the gilt frame a photograph, not one flat colour, with the cloth green at
+    // the bottom.
+    EXPECT_GT(colori(icona, QRect(200, 200, 624, 624)), 50);
+    const QColor panno = icona.pixelColor(300, 850);
+    EXPECT_GT(panno.green(), panno.red() + 40) << qPrintable(panno.name());
+    EXPECT_GT(panno.green(), panno.blue() + 40) << qPrintable(panno.name());
+    const QImage striscia(c + "/striscia-email.png");
+    ASSERT_EQ(striscia.size(), QSize(2400, 1008)) << e.errori.constData();
+    EXPECT_GT(colori(striscia, striscia.rect()), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(CicliDiDisegno, ProgrammaIcona, ::testing::Values("basic", "threaded"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST_F(Programma, fotoImmagini) {
     const QString c = cartellaFoto(QStringLiteral("foto-immagini"));
