@@ -112,11 +112,14 @@ Item {
         }
     }
 
-    // A period that ends while the screen is shown starts the new one's record at once.
+    // A period that ends while the screen is shown starts the new one's record at once:
+    // just after this change, so that the profile it writes reaches `ev` as a change of
+    // its own rather than in the middle of this one.
     onEvChanged: {
-        if (periodoVisto !== undefined && ev.periodo !== periodoVisto) ContiCarriera.aggiornaEvento(app, true)
+        if (periodoVisto !== undefined && ev.periodo !== periodoVisto) Qt.callLater(radice.aggiornaPeriodo)
         periodoVisto = ev.periodo
     }
+    function aggiornaPeriodo() { ContiCarriera.aggiornaEvento(app, true) }
     Timer {
         objectName: "battito"
         interval: 20000
