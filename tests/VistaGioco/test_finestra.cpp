@@ -4,30 +4,16 @@
 // included. Pictures of the moments go into the build folder.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QThread>
 #include <QtTest/QTest>
 #include <algorithm>
-#include <functional>
 
+#include "BancoFinestra.h"
 #include "Guscio.h"
 #include "VistaTavolo.h"
 #include "aiuto.h"
 
 namespace {
-
-bool aspetta(const std::function<bool()>& fatto, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // The direction from `da` whose first 0.5 m pass farthest from every other ball.
 double direzioneLibera(const Mondo& m, V2 da) {
@@ -45,8 +31,6 @@ double direzioneLibera(const Mondo& m, V2 da) {
     }
     return migliore;
 }
-
-QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
 
 // A picture of a drawn table: not one flat colour, and the middle of the cloth in the
 // default theme's blue.
@@ -86,18 +70,7 @@ struct Finestra : ::testing::Test {
     }
     Gioco& g() { return guscio->gioco(); }
     /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
-    bool fotogrammi(int n) {
-        int visti = 0;
-        // The frames are counted on a receiver of this call's own: its going takes with it
-        // the counts still queued from the render thread, which would otherwise land on a
-        // stack that is no longer this call's.
-        QObject conta;
-        QObject::connect(w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
-        return aspetta([&] {
-            if (visti < n) w->update();
-            return visti >= n;
-        }, 60000);
-    }
+    bool fotogrammi(int n) { return ::fotogrammi(w, n, 60000); }
     QPointF punto(V2 p) const { return inVista(p, tavolo->size(), *tavolo->camera()); }
     QPoint qui(V2 p) const { return punto(p).toPoint(); }
     QString messaggio() const {

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "Banco.h"
+#include "SchermiProva.h"
 #include "ModelloRuota.h"
 #include "Calendario.h"
 
@@ -22,103 +22,10 @@ Q_IMPORT_QML_PLUGIN(Brontavia_SchermiPlugin)
 
 namespace {
 
-class Finestre : public BancoPremi {
+class Finestre : public BancoSchermi {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
-        motore = new QQmlEngine;
-        finestra = new QQuickWindow;
-        finestra->resize(1280, 800);
-        finestra->setColor(QColor(20, 24, 30));
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 30000));
-    }
-    static void TearDownTestSuite() {
-        delete finestra;
-        delete motore;
-        finestra = nullptr;
-        motore = nullptr;
-    }
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
-        BancoPremi::SetUp();
-    }
-    void TearDown() override {
-        togli();
-        BancoPremi::TearDown();
-    }
-    /// Takes the window away (before the application state it shows goes).
-    void togli() {
-        delete scena;
-        scena = nullptr;
-        delete contesto;
-        contesto = nullptr;
-    }
-
-    /// The window `corpo` (QML of an item filling the window, which sees the application state as `stato`).
-    QQuickItem* metti(const QByteArray& corpo) {
-        delete scena;
-        delete contesto;
-        contesto = new QQmlContext(motore->rootContext());
-        contesto->setContextProperty(QStringLiteral("stato"), app.get());
-        QQmlComponent c(motore);
-        c.setData("import QtQuick\nimport Brontavia.Interfaccia\nimport Brontavia.Schermi\n" + corpo,
-                  QUrl(QStringLiteral("qrc:/prova.qml")));
-        scena = qobject_cast<QQuickItem*>(c.create(contesto));
-        if (!scena) {
-            ADD_FAILURE() << c.errorString().toStdString();
-            return nullptr;
-        }
-        scena->setParentItem(finestra->contentItem());
-        scena->setSize(finestra->size());
-        fotogrammi(2);
-        return scena;
-    }
-    bool fotogrammi(int n) {
-        int visti = 0;
-        // The frames are counted on a receiver of this call's own: its going takes with it
-        // the counts still queued from the render thread, which would otherwise land on a
-        // stack that is no longer this call's.
-        QObject conta;
-        QObject::connect(finestra, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
-        return aspetta([&] {
-            if (visti < n) finestra->update();
-            return visti >= n;
-        }, 60000);
-    }
-    QQuickItem* trova(const QString& nome) const {
-        if (!scena) return nullptr;
-        QList<QQuickItem*> tutti;
-        std::function<void(QQuickItem*)> giu = [&](QQuickItem* i) {
-            for (QQuickItem* c : i->childItems()) {
-                tutti << c;
-                giu(c);
-            }
-        };
-        giu(scena);
-        for (QQuickItem* i : tutti)
-            if (i->objectName() == nome && i->isVisible()) return i;
-        return nullptr;
-    }
-    bool clicca(const QString& nome) {
-        QQuickItem* i = trova(nome);
-        if (!i) return false;
-        QTest::mouseClick(finestra, Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
-        return true;
-    }
-    void foto(const QString& nome) {
-        fotogrammi(2);
-        EXPECT_TRUE(finestra->grabWindow().save(QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome)));
-    }
-    QString testo(const QString& nome) const {
-        QQuickItem* i = trova(nome);
-        return i ? i->property("text").toString() : QString();
-    }
-
-    static inline QQmlEngine* motore = nullptr;
-    static inline QQuickWindow* finestra = nullptr;
-    QQmlContext* contesto = nullptr;
-    QQuickItem* scena = nullptr;
+    static void SetUpTestSuite() { apriFinestra(QSize(1280, 800)); }
+    Finestre() { fotogrammiPrimaDellaFoto = 2; }
 };
 
 }  // namespace
