@@ -30,13 +30,13 @@ Column {
             figura: "pozzo"
             valore: radice.potenza
         }
-        // The cue, turned a quarter clockwise in its 30 × 520 frame and pulled down with the
-        // power; only what lies inside the gauge shows.
+        // The player's cue picture, stretched to 520 × 32 and turned a quarter clockwise in
+        // its 30 × 520 frame, pulled down with the power; only what lies inside the gauge
+        // shows.
         Item {
             anchors.fill: parent
             clip: true
-            // Its shadow falls two points to the right on screen, before the quarter turn.
-            FiguraPartita {
+            TelaImmagine {
                 objectName: "stecca"
                 width: 520 + 2 * margine
                 height: 32 + 2 * margine
@@ -44,8 +44,11 @@ Column {
                 x: 23 - width / 2
                 y: 260 - height / 2 + 14 + 240 * radice.potenza
                 rotation: 90
-                figura: "stecca"
                 colori: radice.gioco.impostazioni.coloriStecca
+                // Two points to the right on screen: up, before the quarter turn.
+                coloreOmbra: Qt.rgba(0, 0, 0, 0.6)
+                raggioOmbra: 3
+                spostamentoOmbra: Qt.point(0, -2)
             }
         }
         FiguraPartita {

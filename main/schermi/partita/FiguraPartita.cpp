@@ -7,7 +7,6 @@
 
 #include "Figure.h"
 #include "Pittura.h"
-#include "Stecche.h"
 #include "Stile.h"
 
 using namespace Pittura;
@@ -268,69 +267,7 @@ void raggi(QPainter& p, const QRectF& r) {
     p.drawImage(QPointF(0, 0), tela);
 }
 
-// The player's cue seen from the side, tip at the left, 2900 × 180 before scaling: tip,
-// ferrule, maple shaft, joint, butt and bumper. Drawn in two dimensions from the cue's own
-// shaft and butt pictures: the photographed cue comes from an offscreen 3D studio whose
-// rendering, while the table is shown, has crashed the table's renderer.
-QImage steccaDisegnata(const std::vector<uint32_t>& lista) {
-    const std::vector<uint32_t> c = Stecche::completa(lista, 3);
-    const int livello = Stecche::livello(c);
-    const QImage fusto = Stecche::acero(c[2], 0.25), calcio = Stecche::trama(c, livello, 0.25);
-    QImage tela(725, 45, QImage::Format_ARGB32_Premultiplied);
-    tela.fill(Qt::transparent);
-    QPainter p(&tela);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.scale(0.25, 0.25);
-    struct Tratto {
-        double da, a, r0, r1;
-        QColor tinta;
-        const QImage* figura;
-    };
-    const Tratto tratti[] = {
-        {0, 0.01, 0.0058, 0.0062, Stile::rgb(0.18, 0.42, 0.78), nullptr},
-        {0.01, 0.032, 0.0062, 0.0064, Stile::rgb(0.96, 0.96, 0.96), nullptr},
-        {0.032, 0.8, 0.0064, 0.0068, Qt::white, &fusto},
-        {0.8, 0.825, 0.0068, 0.01, Stecche::metallo(livello).first, nullptr},
-        {0.825, 1.4, 0.01, 0.0112, Qt::white, &calcio},
-        {1.4, 1.45, 0.0112, 0.0146, Stile::rgb(0.04, 0.04, 0.04), nullptr},
-    };
-    const double k = 2000, y = 90, spesso = 2.6;
-    for (const Tratto& t : tratti) {
-        QPainterPath sagoma;
-        sagoma.moveTo(t.da * k, y - t.r0 * spesso * k);
-        sagoma.lineTo(t.a * k, y - t.r1 * spesso * k);
-        sagoma.lineTo(t.a * k, y + t.r1 * spesso * k);
-        sagoma.lineTo(t.da * k, y + t.r0 * spesso * k);
-        sagoma.closeSubpath();
-        if (t.figura) {
-            p.save();
-            p.setClipPath(sagoma);
-            const QRectF r = sagoma.boundingRect();
-            p.translate(r.left(), r.bottom());
-            p.rotate(-90);
-            p.drawImage(QRectF(0, 0, r.height(), r.width()), *t.figura);
-            p.restore();
-        } else {
-            p.fillPath(sagoma, t.tinta);
-        }
-        // A sheen along the top of every piece.
-        p.fillPath(sagoma, lineare(sagoma.boundingRect().topLeft(), sagoma.boundingRect().bottomLeft(),
-                                   {bianco(0.28), bianco(0), nero(0.3)}));
-    }
-    return tela;
-}
-
 }  // namespace
-
-void FiguraPartita::setColori(const QVariantList& v) {
-    if (v == m_colori) return;
-    m_colori = v;
-    std::vector<uint32_t> lista;
-    for (const QVariant& x : v) lista.push_back(x.toUInt());
-    m_stecca = steccaDisegnata(lista);
-    emit cambiata();
-    update();
-}
 
 FiguraPartita::FiguraPartita(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
@@ -376,8 +313,6 @@ void FiguraPartita::disegna(QPainter& p, const QRectF& r) {
         conOmbra(p, tutto, alfa(Stile::oro(), 0.9), 12, QPointF(), [&](QPainter& d) {
             d.fillPath(s, verticale(s.boundingRect(), {Stile::rgb(1.0, 0.95, 0.6), Stile::oro(), Stile::oroScuro()}));
         });
-    } else if (f == QLatin1String("stecca")) {
-        conOmbra(p, tutto, nero(0.6), 3, QPointF(0, -2), [&](QPainter& d) { d.drawImage(r, m_stecca); });
     } else if (f == QLatin1String("raggi")) {
         raggi(p, r);
     } else if (f == QLatin1String("stellaSpenta")) {

@@ -5,7 +5,6 @@
 // rectangle (the item less `margine` on every side, where its shadow or glow falls).
 #include <QColor>
 #include <QImage>
-#include <QVariantList>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,7 +13,7 @@ class FiguraPartita : public QQuickPaintedItem {
     QML_ELEMENT
     /// Which figure: "pozzo", "vetro", "disco", "puntino", "binario", "bordoBinario",
     /// "anello", "fondoBarra", "tondoPausa", "scheda", "capsula", "pannelloFine",
-    /// "stella", "stellaSpenta", "raggi", "stecca", "pause.fill", "flame.fill", "sparkles",
+    /// "stella", "stellaSpenta", "raggi", "pause.fill", "flame.fill", "sparkles",
     /// "gift.fill".
     Q_PROPERTY(QString figura READ figura WRITE setFigura NOTIFY cambiata)
     /// A fraction the figure shows (the gauge's charge, the ring's arc).
@@ -25,8 +24,6 @@ class FiguraPartita : public QQuickPaintedItem {
     Q_PROPERTY(bool acceso READ acceso WRITE setAcceso NOTIFY cambiata)
     /// Mirrored left to right (the right player's card).
     Q_PROPERTY(bool specchio READ specchio WRITE setSpecchio NOTIFY cambiata)
-    /// The cue's colours (0xRRGGBB) of the figure "stecca".
-    Q_PROPERTY(QVariantList colori READ colori WRITE setColori NOTIFY cambiata)
     /// Room around the figure for its shadow, on every side.
     Q_PROPERTY(double margine READ margine WRITE setMargine NOTIFY cambiata)
 
@@ -44,8 +41,6 @@ public:
     void setAcceso(bool v) { imposta(m_acceso, v); }
     bool specchio() const { return m_specchio; }
     void setSpecchio(bool v) { imposta(m_specchio, v); }
-    QVariantList colori() const { return m_colori; }
-    void setColori(const QVariantList& v);
     double margine() const { return m_margine; }
     void setMargine(double v) { imposta(m_margine, v); }
 
@@ -68,7 +63,4 @@ private:
     bool m_acceso = false;
     bool m_specchio = false;
     double m_margine = 0;
-    QVariantList m_colori;
-    // The cue's picture, made on the GUI thread when the colours change; paint only reads it.
-    QImage m_stecca;
 };

@@ -305,12 +305,10 @@ Item {
                         font: Stile.titolo(20)
                         color: radice.fine.coloreStecca ?? Stile.crema
                     }
-                    FiguraPartita {
+                    DisegnoStecca {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 460 + 2 * margine
-                        height: 32 + 2 * margine
-                        margine: 6
-                        figura: "stecca"
+                        width: 460
+                        height: 32
                         colori: radice.fine.coloriStecca ?? []
                     }
                 }

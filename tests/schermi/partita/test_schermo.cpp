@@ -5,8 +5,10 @@
 // each state go into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QThread>
@@ -14,6 +16,7 @@
 #include <functional>
 
 #include "EventoSpeciale.h"
+#include "Negozio.h"
 #include "PollivoApp.h"
 #include "Preferenze.h"
 
@@ -52,12 +55,43 @@ QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
     return nullptr;
 }
 
+// A colour list as a figure holds it (numbers 0xRRGGBB, whatever their QML type).
+std::vector<uint32_t> colori(const QVariant& v) {
+    std::vector<uint32_t> lista;
+    for (const QVariant& c : v.toList()) lista.push_back(c.toUInt());
+    return lista;
+}
+
 QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+
+// Animations moved on by hand, 16 ms a step, while it lives: a movement of a fifth of a
+// second is caught on its way however long a loaded machine takes over each frame. The
+// animations go on by the clock again, from where they stand, when it goes.
+struct TempoAPassi : QAnimationDriver {
+    qint64 t = 0;
+    TempoAPassi() { install(); }
+    qint64 elapsed() const override { return t; }
+    void start() override {
+        t = 0;
+        QAnimationDriver::start();
+    }
+    /// Steps until `preso` holds, at most `ms` of animation time.
+    bool finche(const std::function<bool()>& preso, int ms = 5000) {
+        for (int fatti = 0; fatti <= ms; fatti += 16) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (preso()) return true;
+            t += 16;
+            advance();
+        }
+        return false;
+    }
+};
 
 // The one window of the program, opened once for every test.
 struct Finestra {
     QTemporaryDir cartella;
     std::unique_ptr<PollivoApp> entrata;
+    bool premioPreso = false;
 };
 Finestra* finestra = nullptr;
 
@@ -96,6 +130,16 @@ struct SchermoPartita : ::testing::Test {
         app = finestra->entrata->app();
         g = app->gioco();
         w->requestActivate();
+        if (!finestra->premioPreso) {
+            // The home greets a new player with the day's prize, over every screen: taken
+            // as a player would, with its button, it does not come back today.
+            ASSERT_TRUE(aspetta([&] { return elemento("prendiGiorno") != nullptr; }));
+            ASSERT_TRUE(fotogrammi(2));
+            ASSERT_TRUE(clicca("prendiGiorno"));
+            ASSERT_TRUE(aspetta([&] { return elemento("prendiGiorno") == nullptr; }));
+            EXPECT_FALSE(app->premioGiorno());
+            finestra->premioPreso = true;
+        }
         // Nothing over the screen. The tests stay on the match screen from one to the next
         // (each starts its own match on it): only the last leaves it.
         app->impostaResoconto(std::nullopt);
@@ -205,6 +249,72 @@ TEST_F(SchermoPartita, LaPotenzaSiCaricaTrascinandoNellaBarraESiTiraLasciando) {
     EXPECT_NEAR(g->potenza(), 0.5, 0.01);
 }
 
+// The cue in the gauge is the player's cue picture, the one the rest of the game shows,
+// stretched upright and pulled down with the power; the end panel shows a cue won with
+// that same picture.
+TEST_F(SchermoPartita, LaSteccaNellaBarraELaSteccaDelGiocatore) {
+    partitaVeloce();
+    const auto& stecche = Negozio::stecche();
+    ASSERT_GE(stecche.size(), 2u);
+    const Stecca& prima = stecche.front();
+    const Stecca& ultima = stecche.back();
+    const qreal dpr = w->effectiveDevicePixelRatio();
+    QImage tavola(6 * 70 * 2, 330 * 2, QImage::Format_ARGB32_Premultiplied);
+    tavola.fill(Qt::black);
+    QPainter pittore(&tavola);
+    int colonna = 0;
+    for (const Stecca* s : {&prima, &ultima}) {
+        Impostazioni i = g->impostazioni();
+        i.coloriStecca.assign(s->colori.begin(), s->colori.end());
+        g->nuovaPartita(i);
+        g->posaBianca();
+        ASSERT_EQ(g->fase(), Fase::mira);
+        const std::vector<uint32_t> attesi(s->colori.begin(), s->colori.end());
+        QQuickItem* misura = elemento("misura");
+        ASSERT_TRUE(misura);
+        ASSERT_TRUE(aspetta([&] {
+            QQuickItem* stecca = elemento("stecca");
+            return stecca && colori(stecca->property("colori")) == attesi;
+        })) << s->id;
+        for (double potenza : {0.0, 0.5, 1.0}) {
+            g->caricando(potenza);
+            ASSERT_EQ(g->potenza(), potenza);
+            ASSERT_TRUE(fotogrammi(2));
+            // The picture's own rectangle (inside the room for its shadow), upright after
+            // its quarter turn: 32 wide, 520 tall, its top 14 + 240 × power below the
+            // gauge's top, centred across the gauge.
+            QQuickItem* stecca = elemento("stecca");
+            const double m = stecca->property("margine").toDouble();
+            const QRectF dove = misura->mapRectFromItem(stecca, QRectF(m, m, stecca->width() - 2 * m, stecca->height() - 2 * m));
+            EXPECT_NEAR(dove.top(), 14 + 240 * potenza, 0.5) << s->id << " " << potenza;
+            EXPECT_NEAR(dove.height(), 520, 0.5);
+            EXPECT_NEAR(dove.width(), 32, 0.5);
+            EXPECT_NEAR(dove.center().x(), 23, 0.5);
+            const QRectF r = misura->mapRectToScene(QRectF(-12, -12, 70, 330));
+            pittore.drawImage(QRectF(colonna++ * 140, 0, 140, 660),
+                              w->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()));
+        }
+        g->caricando(0);
+        g->rilascia();
+    }
+    pittore.end();
+    EXPECT_TRUE(tavola.save(foto(QStringLiteral("barra-stecche"))));
+
+    finisci(true);
+    Profilo::Resoconto r = *app->resoconto();
+    r.steccaVinta = ultima.id;
+    r.scrigno.reset();
+    app->impostaResoconto(r);
+    ASSERT_TRUE(aspetta([&] { return elemento("steccaVinta") != nullptr; }));
+    QList<QQuickItem*> parti;
+    discendenti(elemento("steccaVinta"), parti);
+    const auto figura = std::find_if(parti.begin(), parti.end(), [](QQuickItem* i) { return i->property("colori").isValid(); });
+    ASSERT_NE(figura, parti.end());
+    EXPECT_EQ(colori((*figura)->property("colori")), std::vector<uint32_t>(ultima.colori.begin(), ultima.colori.end()));
+    QThread::msleep(600);
+    EXPECT_TRUE(scatta(QStringLiteral("fine-stecca")));
+}
+
 TEST_F(SchermoPartita, LEffettoSiSceglieSulDiscoESiAzzeraColDoppioClic) {
     partitaVeloce();
     QQuickItem* disco = elemento("disco");
@@ -276,15 +386,18 @@ TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
     // A new rack empties the rail: the balls slide up and out of it as they fade, then
     // are gone.
     const double quota = elemento("binario3")->y();
-    for (Palla& b : p.mondo.palle) b.inBuca = false;
-    GiocoProva::pubblica(*g);
-    ASSERT_TRUE(aspetta([&] {
-        QQuickItem* u = elemento("uscente3");
-        return u && u->opacity() > 0.1 && u->opacity() < 0.9;
-    }, 5000));
-    EXPECT_LT(elemento("uscente3")->y(), quota);
-    EXPECT_FALSE(elemento("binario3"));
-    EXPECT_TRUE(scattaOra(QStringLiteral("binario-uscita")));
+    {
+        TempoAPassi passi;
+        for (Palla& b : p.mondo.palle) b.inBuca = false;
+        GiocoProva::pubblica(*g);
+        ASSERT_TRUE(passi.finche([&] {
+            QQuickItem* u = elemento("uscente3");
+            return u && u->opacity() > 0.1 && u->opacity() < 0.9;
+        }));
+        EXPECT_LT(elemento("uscente3")->y(), quota);
+        EXPECT_FALSE(elemento("binario3"));
+        EXPECT_TRUE(scattaOra(QStringLiteral("binario-uscita")));
+    }
     ASSERT_TRUE(aspetta([&] { return elemento("uscente3") == nullptr && elemento("uscente5") == nullptr; }, 5000));
     EXPECT_FALSE(elemento("binario3"));
 }
@@ -380,18 +493,21 @@ TEST_F(SchermoPartita, IlPannelloDopoUnaVittoriaEISuoiBottoni) {
     EXPECT_TRUE(scatta(QStringLiteral("fine-vinta")));
     // "Gioca ancora" starts the same match again; the panel goes, shrinking towards 0.9
     // of its size as it fades, still showing what it showed and taking no clicks.
-    ASSERT_TRUE(clicca("fine_ancora"));
-    ASSERT_TRUE(aspetta([&] {
-        QQuickItem* f = elemento("finePartita");
-        return f && f->opacity() > 0.1 && f->opacity() < 0.9;
-    }, 5000));
-    QQuickItem* uscita = elemento("finePartita");
-    EXPECT_LT(uscita->scale(), 0.99);
-    EXPECT_GE(uscita->scale(), 0.9);
-    EXPECT_FALSE(uscita->isEnabled());
-    ASSERT_TRUE(elemento("titoloFine"));
-    EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("Hai vinto!"));
-    EXPECT_TRUE(scattaOra(QStringLiteral("fine-uscita")));
+    {
+        TempoAPassi passi;
+        ASSERT_TRUE(clicca("fine_ancora"));
+        ASSERT_TRUE(passi.finche([&] {
+            QQuickItem* f = elemento("finePartita");
+            return f && f->opacity() > 0.1 && f->opacity() < 0.9;
+        }));
+        QQuickItem* uscita = elemento("finePartita");
+        EXPECT_LT(uscita->scale(), 0.99);
+        EXPECT_GE(uscita->scale(), 0.9);
+        EXPECT_FALSE(uscita->isEnabled());
+        ASSERT_TRUE(elemento("titoloFine"));
+        EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("Hai vinto!"));
+        EXPECT_TRUE(scattaOra(QStringLiteral("fine-uscita")));
+    }
     ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") == nullptr; }));
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_NE(g->fase(), Fase::fine);
@@ -431,11 +547,14 @@ TEST_F(SchermoPartita, LaCorsaControIlTempoVersoLaFine) {
     ASSERT_TRUE(aspetta([&] { return testo("tempo") == QStringLiteral("0:09") || testo("tempo") == QStringLiteral("0:08"); }, 5000));
     // Each second the changed digits roll: caught on their way, then at rest.
     QQuickItem* orologio = elemento("tempo");
-    ASSERT_TRUE(aspetta([&] {
-        const double p = orologio->property("avanzamento").toDouble();
-        return orologio->property("rotola").toBool() && p > 0.25 && p < 0.75;
-    }, 5000));
-    EXPECT_TRUE(scattaOra(QStringLiteral("corsa-cifre")));
+    {
+        TempoAPassi passi;
+        ASSERT_TRUE(passi.finche([&] {
+            const double p = orologio->property("avanzamento").toDouble();
+            return orologio->property("rotola").toBool() && p > 0.25 && p < 0.75;
+        }));
+        EXPECT_TRUE(scattaOra(QStringLiteral("corsa-cifre")));
+    }
     ASSERT_TRUE(aspetta([&] { return !orologio->property("rotola").toBool(); }, 5000));
     EXPECT_TRUE(scatta(QStringLiteral("corsa")));
     // The time runs out: the panel with the points.
@@ -460,7 +579,7 @@ TEST_F(SchermoPartita, UnoScrignoVintoNonSiPerdeUscendoDalPannello) {
     EXPECT_EQ(app->schermo(), Schermo::partita);
     EXPECT_FALSE(app->resoconto());
     EXPECT_EQ(app->scrignoDaAprire(), tipo);
-    ASSERT_TRUE(aspetta([&] { return elemento("chiudiSegnaposto") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return elemento("cliccaScrigno") != nullptr; }));
     EXPECT_TRUE(scatta(QStringLiteral("scrigno-dopo")));
     EXPECT_TRUE(std::find(app->profilo().scrigniDaAprire.begin(), app->profilo().scrigniDaAprire.end(), tipo) !=
                 app->profilo().scrigniDaAprire.end());
