@@ -3,14 +3,14 @@
 
 #include <QFile>
 #include <QPainterPath>
-#include <QQuickView>
-#include <QSurfaceFormat>
+#include <QQuaternion>
 #include <cmath>
 
 #include "Disegni.h"
 #include "Geometria.h"
 #include "Maglie.h"
 #include "Materiale.h"
+#include "StudioFoto.h"
 
 namespace {
 
@@ -66,26 +66,23 @@ QImage rendi() {
     auto* conio = new TextureDisegnata(Materiali::facciaMoneta(), &proprietario);
     auto* ambiente = new TextureDisegnata(Disegni::ambiente(), &proprietario);
     const bool hdr = QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr"));
-    QQuickView vista;
-    vista.setColor(Qt::transparent);
-    QSurfaceFormat formato = vista.format();
-    formato.setAlphaBufferSize(8);
-    vista.setFormat(formato);
-    vista.setInitialProperties({{"bordo", QVariant::fromValue<QObject*>(latoBordo)},
-                                {"sopra", QVariant::fromValue<QObject*>(latoSopra)},
-                                {"sotto", QVariant::fromValue<QObject*>(latoSotto)},
-                                {"faccia", QVariant::fromValue<QObject*>(conio)},
-                                {"ambiente", QVariant::fromValue<QObject*>(ambiente)},
-                                {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
-                                {"esposizione", hdr ? 2.6 : 2.2},
-                                {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&proprietario))},
-                                {"luce1", QVariant::fromValue(verso(QVector3D(-2, 3, 4)))},
-                                {"luce2", QVariant::fromValue(verso(QVector3D(3, -1, 3)))}});
-    vista.setSource(QUrl(QStringLiteral("qrc:/Premi/Moneta.qml")));
-    if (vista.status() != QQuickView::Ready) return {};
-    vista.resize(256, 256);
-    QImage img = vista.grabWindow();
-    if (img.isNull() || img.size() != QSize(256, 256)) return {};
+    // The studio rather than a hidden window's grab: where frames are drawn on the main
+    // thread, a window that was never shown is not among the ones the render loop draws,
+    // and grabbing it gives nothing once the loop's graphics are up.
+    StudioFoto studio(QUrl(QStringLiteral("qrc:/Premi/Moneta.qml")),
+                      {{"bordo", QVariant::fromValue<QObject*>(latoBordo)},
+                       {"sopra", QVariant::fromValue<QObject*>(latoSopra)},
+                       {"sotto", QVariant::fromValue<QObject*>(latoSotto)},
+                       {"faccia", QVariant::fromValue<QObject*>(conio)},
+                       {"ambiente", QVariant::fromValue<QObject*>(ambiente)},
+                       {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
+                       {"esposizione", hdr ? 2.6 : 2.2},
+                       {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&proprietario))},
+                       {"luce1", QVariant::fromValue(verso(QVector3D(-2, 3, 4)))},
+                       {"luce2", QVariant::fromValue(verso(QVector3D(3, -1, 3)))}});
+    const std::optional<QImage> foto = studio.scatta(QSize(256, 256));
+    if (!foto) return {};
+    QImage img = *foto;
     img = img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     // A platform without a renderer hands back a flat picture: clear corners and a lit
     // centre show that the coin was really drawn.
