@@ -300,8 +300,29 @@ void TelaLancetta::disegna(QPainter& p, const QRectF& r) {
     p.drawEllipse(pomo, 8, 8);
 }
 
+// The first picture is fetched at the first polish, once the icon is in a window.
+TelaIconaScrigno::TelaIconaScrigno(QQuickItem* parent) : Tela(parent) { polish(); }
+
+void TelaIconaScrigno::cambiato() {
+    if (tipo() != m_tipoPreso) polish();
+}
+
+void TelaIconaScrigno::updatePolish() {
+    Tela::updatePolish();
+    if (tipo() == m_tipoPreso) return;
+    m_immagine = IconaScrignoImmagine::immagine(tipo());
+    m_tipoPreso = tipo();
+    update();
+}
+
+QSGNode* TelaIconaScrigno::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData* dati) {
+    // The GUI thread waits while the scene syncs.
+    m_immagineDipinta = m_immagine;
+    return Tela::updatePaintNode(nodo, dati);
+}
+
 void TelaIconaScrigno::disegna(QPainter& p, const QRectF& r) {
-    const QImage im = IconaScrignoImmagine::immagine(tipo());
+    const QImage& im = m_immagineDipinta;
     const double lato = std::min(r.width(), r.height());
     const QRectF q(r.center().x() - lato / 2, r.center().y() - lato / 2, lato, lato);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

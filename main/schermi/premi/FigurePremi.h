@@ -101,16 +101,26 @@ protected:
     void disegna(QPainter& p, const QRectF& r) override;
 };
 
-/// A chest kind's still picture, fitted to the item with its proportions kept.
+/// A chest kind's still picture, fitted to the item with its proportions kept. The
+/// picture is fetched on the GUI thread (it may come from the 3D chest) before the frame
+/// that shows it, and handed to the painting when the scene syncs: painting may run on
+/// the render thread.
 class TelaIconaScrigno : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(int, tipo, Tipo, 0)
     TELA_PROPRIETA(bool, spento, Spento, false)
 public:
-    using Tela::Tela;
+    explicit TelaIconaScrigno(QQuickItem* parent = nullptr);
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
+    void cambiato() override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* nodo, UpdatePaintNodeData* dati) override;
+private:
+    QImage m_immagine;          // the picture of `m_tipoPreso`, GUI thread
+    int m_tipoPreso = -1;
+    QImage m_immagineDipinta;   // what the painting draws, set at the sync
 };
 
 /// The reward windows' symbols ("star.fill", "sparkles", "gift.fill", "clock.fill",
