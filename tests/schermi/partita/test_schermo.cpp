@@ -396,6 +396,11 @@ TEST_F(SchermoPartita, LaBarraDeiGiocatoriEIlBinarioSeguonoIlTavolo) {
         }));
         EXPECT_LT(elemento("uscente3")->y(), quota);
         EXPECT_FALSE(elemento("binario3"));
+        // Photographed half faded.
+        ASSERT_TRUE(passi.finche([&] {
+            QQuickItem* u = elemento("uscente3");
+            return u && u->opacity() < 0.5;
+        }));
         EXPECT_TRUE(scattaOra(QStringLiteral("binario-uscita")));
     }
     ASSERT_TRUE(aspetta([&] { return elemento("uscente3") == nullptr && elemento("uscente5") == nullptr; }, 5000));
