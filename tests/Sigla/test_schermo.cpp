@@ -3,7 +3,6 @@
 // Escape, which close it once.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,12 +23,6 @@ Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
 
 namespace {
-
-QString cartellaFoto() {
-    const QString c = qEnvironmentVariable("PV_CARTELLA", QDir::tempPath() + "/foto_sigla");
-    QDir().mkpath(c);
-    return c;
-}
 
 class Schermo : public ::testing::Test, protected FinestraUnica {
 protected:
@@ -67,7 +60,7 @@ protected:
     }
     QImage foto(const QString& nome) {
         const QImage img = finestra->grabWindow();
-        img.save(cartellaFoto() + "/" + nome + ".png");
+        img.save(::foto(nome));
         return img;
     }
     SuoniMuti muti;

@@ -25,12 +25,6 @@ Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
 
 namespace {
 
-QString cartellaFoto() {
-    const QString c = qEnvironmentVariable("PV_CARTELLA", QDir::tempPath() + "/foto_scrigno");
-    QDir().mkpath(c);
-    return c;
-}
-
 class VistaScrigno : public ::testing::Test, protected FinestraUnica {
 protected:
     static void SetUpTestSuite() {
@@ -69,7 +63,7 @@ Item {
     }
     static QImage foto(const char* nome) {
         const QImage img = finestra->grabWindow();
-        img.save(cartellaFoto() + "/" + nome + ".png");
+        img.save(::foto(QString::fromLatin1(nome)));
         return img;
     }
     static inline QQuickItem* scena = nullptr;
@@ -134,7 +128,7 @@ TEST_F(VistaScrigno, StillsAndSequencesFromTheStudio) {
     for (const TipoScrigno tipo : tipoScrigno::tutti) {
         const QImage img = Scrigno3D::fotografa(tipo, 512);
         ASSERT_FALSE(img.isNull());
-        img.save(cartellaFoto() + QString("/still-%1.png").arg(tipoScrigno::raw(tipo)));
+        img.save(::foto(QString("still-%1").arg(tipoScrigno::raw(tipo))));
         EXPECT_EQ(img.pixelColor(2, 2).alpha(), 0);
         EXPECT_GT(img.pixelColor(256, 300).alpha(), 200);
     }
@@ -143,7 +137,7 @@ TEST_F(VistaScrigno, StillsAndSequencesFromTheStudio) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 9);
     const QImage a = QImage(dir.filePath("scrigno-2-02.png"));
     EXPECT_EQ(a.size(), QSize(700, 500));
-    a.save(cartellaFoto() + "/sequenza-2-02.png");
+    a.save(::foto(QStringLiteral("sequenza-2-02")));
 }
 
 }  // namespace
