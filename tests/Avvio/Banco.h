@@ -1,54 +1,23 @@
 #pragma once
-// What the window's tests share: waiting on a condition, finding drawn items, a self-updater
-// over a scratch install folder, and the application's real window over a temporary profile
-// (fixture `Entrata`).
+// What the window's tests share: a self-updater over a scratch install folder, and the
+// application's real window over a temporary profile (fixture `Entrata`).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
 
+#include "BancoFinestra.h"
+#include "EntrataProva.h"
 #include "PollivoApp.h"
 #include "Preferenze.h"
 #include "VTAggiornamento.h"
-
-inline bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// Every item drawn under `radice`, by the visual tree (a Repeater's rows and a menu's
-// items have no object parent to find them by).
-inline void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
-    for (QQuickItem* c : radice->childItems()) {
-        tutti << c;
-        discendenti(c, tutti);
-    }
-}
-
-inline QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
-    QList<QQuickItem*> tutti;
-    discendenti(radice, tutti);
-    for (QQuickItem* c : tutti)
-        if (c->objectName() == nome && c->isVisible()) return c;
-    return nullptr;
-}
-
-inline QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
 
 /// A self-updater over a scratch install folder whose info.json names (or not) the update
 /// product; its update list lies at an address where nothing answers.
@@ -112,23 +81,11 @@ struct Entrata : ::testing::Test {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
         ASSERT_TRUE(cartella.isValid());
         // The player's own preferences stay untouched, and no game server is asked.
-        const QString preferenze = cartella.filePath(QStringLiteral("preferenze.ini"));
-        entrata = std::make_unique<PollivoApp>(
-            [this, preferenze] {
-                Applicazione::Parti p;
-                p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
-                Account::Opzioni o;
-                o.attivo = false;
-                p.account = o;
-                parti(p);
-                return p;
-            },
-            nullptr, aggiornamento.ag.get());
-        ASSERT_TRUE(entrata->apri());
+        entrata = apriEntrata(
+            cartella.filePath(QStringLiteral("preferenze.ini")), [this](Applicazione::Parti& p) { parti(p); },
+            aggiornamento.ag.get());
+        ASSERT_TRUE(entrata);
         w = entrata->finestra();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        // The state and the content come after the first frame.
-        ASSERT_TRUE(aspetta([&] { return entrata->app() && elemento("principale"); }));
         app = entrata->app();
         w->requestActivate();
         // Past start-up, a close is an ordinary one.
@@ -142,18 +99,7 @@ struct Entrata : ::testing::Test {
     void TearDown() override { entrata.reset(); }
 
     /// Waits for `n` more frames on screen (however slowly a loaded machine draws them).
-    bool fotogrammi(int n) {
-        // A queued call still on its way when this returns is delivered all the same: the
-        // count it adds to must outlive this call.
-        const auto visti = std::make_shared<int>(0);
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [visti] { ++*visti; }, Qt::QueuedConnection);
-        const bool ok = aspetta([&] {
-            if (*visti < n) w->update();
-            return *visti >= n;
-        });
-        QObject::disconnect(c);
-        return ok;
-    }
+    bool fotogrammi(int n) { return ::fotogrammi(w, n); }
     QQuickItem* elemento(const char* nome) const { return w->findChild<QQuickItem*>(QString::fromLatin1(nome)); }
     /// A visible item named `nome` anywhere in the window, popups included.
     QQuickItem* visibile(const char* nome) const { return perNome(w->contentItem(), QString::fromLatin1(nome)); }
@@ -167,11 +113,7 @@ struct Entrata : ::testing::Test {
     /// A person's click on the middle of a visible item named `nome` inside `dentro`
     /// (anywhere in the window when null).
     bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
-        QQuickItem* b = perNome(dentro ? dentro : w->contentItem(), QString::fromLatin1(nome));
-        if (!b) return false;
-        const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
-        return true;
+        return ::clicca(w, perNome(dentro ? dentro : w->contentItem(), nome));
     }
     /// A quick match from the home as a player starts it: eight-ball, then the medium
     /// difficulty. False when a click finds nothing to click on.

@@ -101,9 +101,7 @@ TEST_F(Entrata, lAvvisoStaSopraLAcquistoEIlPannelloSiSostituisce) {
 TEST_F(Entrata, laSceltaAudioCambiaBranoMusicaEBrusio) {
     const auto segni = [&] {
         QStringList s;
-        QList<QQuickItem*> tutti;
-        discendenti(w->contentItem(), tutti);
-        for (auto* r : tutti)
+        for (auto* r : discendenti(w->contentItem()))
             if ((r->objectName().startsWith(QStringLiteral("brano")) || r->objectName() == QStringLiteral("nessunaMusica")) &&
                 perNome(r, QStringLiteral("segno")))
                 s << r->objectName();
