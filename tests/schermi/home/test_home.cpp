@@ -4,49 +4,17 @@
 // every case; its pictures go into the build folder.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
 
+#include "BancoFinestra.h"
 #include "Contatti.h"
-#include "PollivoApp.h"
-#include "Preferenze.h"
+#include "EntrataProva.h"
 
 namespace {
-
-bool aspetta(const std::function<bool()>& fatto, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
-    for (QQuickItem* c : radice->childItems()) {
-        tutti << c;
-        discendenti(c, tutti);
-    }
-}
-
-QQuickItem* perNome(QQuickItem* radice, const QString& nome) {
-    if (!radice) return nullptr;
-    QList<QQuickItem*> tutti;
-    discendenti(radice, tutti);
-    for (QQuickItem* c : tutti)
-        if (c->objectName() == nome && c->isVisible()) return c;
-    return nullptr;
-}
-
-QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
 
 // The state's clock, moved by the tests.
 double secondi = Data::adesso().secondi;
@@ -67,18 +35,7 @@ struct Home : ::testing::Test {
             aperti << u;
             return true;
         };
-        entrata = new PollivoApp([preferenze] {
-            Applicazione::Parti p;
-            p.preferenze = std::make_unique<PreferenzeQt>(preferenze);
-            Account::Opzioni o;
-            o.attivo = false;
-            p.account = o;
-            p.ora = [] { return Data{secondi}; };
-            return p;
-        });
-        if (!entrata->apri()) return;
-        if (!QTest::qWaitForWindowExposed(entrata->finestra())) return;
-        aspetta([] { return entrata->app() && entrata->finestra()->findChild<QQuickItem*>(QStringLiteral("principale")); });
+        entrata = apriEntrata(preferenze, [](Applicazione::Parti& p) { p.ora = [] { return Data{secondi}; }; }).release();
     }
     static void TearDownTestSuite() {
         delete entrata;
@@ -96,18 +53,7 @@ struct Home : ::testing::Test {
         ASSERT_TRUE(aspetta([&] { return elemento("telaHome"); }));
     }
 
-    bool fotogrammi(int n) {
-        // A queued call still on its way when this returns is delivered all the same: the
-        // count it adds to must outlive this call.
-        const auto visti = std::make_shared<int>(0);
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, w, [visti] { ++*visti; }, Qt::QueuedConnection);
-        const bool ok = aspetta([&] {
-            if (*visti < n) w->update();
-            return *visti >= n;
-        });
-        QObject::disconnect(c);
-        return ok;
-    }
+    bool fotogrammi(int n) { return ::fotogrammi(w, n); }
     /// The screen on show (a screen on its way out may still be fading).
     QQuickItem* attuale() const {
         auto* zona = w->findChild<QQuickItem*>(QStringLiteral("schermo"));
@@ -139,11 +85,7 @@ struct Home : ::testing::Test {
         return s ? s->property("item").value<QQuickItem*>() : nullptr;
     }
     bool clicca(const char* nome, QQuickItem* dentro = nullptr) {
-        QQuickItem* b = dentro ? perNome(dentro, QString::fromLatin1(nome)) : elemento(nome);
-        if (!b) return false;
-        const QPointF centro = b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
-        return true;
+        return ::clicca(w, dentro ? perNome(dentro, nome) : elemento(nome));
     }
     /// What a match was started with.
     struct Avvio {
@@ -213,6 +155,8 @@ TEST_F(Home, apreSullaHomeEChiedeIlPremioDelGiorno) {
 // design size at 1240 × 776.
 TEST_F(Home, laTelaADueMisure) {
     ASSERT_TRUE(aCasa());
+    // Under it all, the menus' live table.
+    EXPECT_TRUE(elemento("tavoloSala"));
     auto* tela = elemento("telaHome");
     ASSERT_TRUE(dimensione(1100, 700));
     EXPECT_NEAR(tela->scale(), 1100.0 / 1240, 1e-6);
@@ -354,9 +298,7 @@ TEST_F(Home, unProfiloConPremiInAttesa) {
     // The counters count up to their new numbers.
     ASSERT_TRUE(aspetta([&] {
         QStringList numeri;
-        QList<QQuickItem*> tutti;
-        discendenti(elemento("barraAlta"), tutti);
-        for (QQuickItem* c : tutti)
+        for (QQuickItem* c : discendenti(elemento("barraAlta")))
             if (c->objectName() == QLatin1String("numero")) numeri << c->property("text").toString();
         return numeri.contains(QStringLiteral("18.450")) && numeri.contains(QStringLiteral("37"));
     }));
