@@ -160,6 +160,8 @@ struct UscitaOpenAL::Stato : std::enable_shared_from_this<UscitaOpenAL::Stato> {
     bool abbandonato = false;   // the owner is gone: report nothing more
     bool inCiclo = false;       // the device is open and the loop runs (or ran)
     bool concluso = false;      // the thread is done with OpenAL and with this state
+    bool inApertura = false;    // the thread is inside the device's opening, which may hang
+    bool tardi = false;         // the program ended without it: OpenAL is no longer to be touched
     std::function<void(bool, std::string)> esito;  // the start's outcome, until reported or dropped
     std::thread filo;
 
@@ -218,7 +220,20 @@ struct UscitaOpenAL::Stato : std::enable_shared_from_this<UscitaOpenAL::Stato> {
                 setenv("ALSOFT_DRIVERS", "null", 0);
                 std::fprintf(stderr, "suoni: nessuna uscita audio su questo computer, il gioco resta in silenzio\n");
             }
-            dispositivo = alcOpenDevice(nullptr);
+            {
+                std::lock_guard l(m);
+                inApertura = true;
+            }
+            finito.notify_all();
+            ALCdevice* aperto = alcOpenDevice(nullptr);
+            {
+                std::lock_guard l(m);
+                inApertura = false;
+                // Too late: the program is ending and OpenAL with it; the device is let go.
+                if (tardi) return "tardi";
+                dispositivo = aperto;
+            }
+            finito.notify_all();
             if (!dispositivo) return "nessun dispositivo";
             if (lasciato()) return "chiuso";
         } else {
@@ -505,8 +520,39 @@ Registro& registro() {
     return *r;
 }
 
-// How long the program's end waits for devices still opening.
+// How long the program's end waits for a device still opening.
 constexpr double attesaAllaFine = 1.0;
+
+// The late threads at the program's end: each is waited for until it is done, except
+// one still inside a device's opening after `attesaAllaFine`, which is told that it is
+// too late and left behind.
+void attendiAllaFine() {
+    std::vector<std::shared_ptr<Stato>> fili;
+    {
+        std::lock_guard l(registro().m);
+        fili.swap(registro().ritardatari);
+    }
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(attesaAllaFine));
+    for (auto& s : fili) {
+        bool fatto = false;
+        {
+            std::unique_lock l(s->m);
+            while (!s->concluso) {
+                if (!s->inApertura) {
+                    s->finito.wait(l);
+                } else if (s->finito.wait_until(l, limite) == std::cv_status::timeout && s->inApertura) {
+                    s->tardi = true;
+                    break;
+                }
+            }
+            fatto = s->concluso;
+        }
+        // One left behind keeps its state alive and no longer touches OpenAL.
+        if (fatto) s->filo.join();
+        else s->filo.detach();
+    }
+}
 
 void allaFine() {
     std::vector<std::shared_ptr<Stato>> vivi;
@@ -518,7 +564,7 @@ void allaFine() {
     }
     // Tapes get their last block and are closed; loops are joined.
     for (auto& s : vivi) s->ferma();
-    UscitaOpenAL::attendiChiusure(attesaAllaFine);
+    attendiAllaFine();
 }
 
 void iscrivi(const std::shared_ptr<Stato>& s) {

@@ -33,7 +33,8 @@ public:
     /// An output destroyed while its device was still opening leaves its audio thread
     /// to finish the opening and close the device on its own. Waits up to `secondi` for
     /// those threads and joins the ones done; true when none is left. The program's end
-    /// does this too, briefly, before OpenAL goes away.
+    /// waits for them too, before OpenAL goes away, but for no more than a second on a
+    /// device that is still opening.
     static bool attendiChiusure(double secondi);
 
     struct Stato;
