@@ -363,9 +363,10 @@ void volpe(QPainter& p) {
 
 void lupo(QPainter& p) {
     sfondo(p, QColor(0x2e, 0x3b, 0x8c));
-    piatta(p, ell(196, 66, 22, 22), QColor(0xff, 0xf3, 0xc4, 230));
-    piatta(p, ell(206, 60, 20, 20), QColor(0x2e, 0x3b, 0x8c).lighter(112));
-    stelle(p, {{50, 56}, {70, 200}, {220, 150}, {160, 30}});
+    alone(p, {C, 40}, 34, QColor(0xff, 0xf3, 0xc4));
+    piatta(p, ell(C, 40, 20, 20), QColor(0xff, 0xf3, 0xc4));
+    piatta(p, ell(C + 10, 34, 18, 18), QColor(0x2e, 0x3b, 0x8c).lighter(112));
+    stelle(p, {{40, 70}, {60, 206}, {224, 196}, {200, 24}});
     const QColor grigio(0x8c, 0x97, 0xa4), chiaro(0xde, 0xe3, 0xe8);
     P orecchio;
     orecchio.moveTo(58, 120);
@@ -1132,48 +1133,66 @@ void zucca(QPainter& p) {
     tratto(p, intaglio, QColor(0x9a, 0x40, 0x08), 3);
 }
 
+// A tongue of flame standing on `base`, `alto` long, turned by `gradi` from upright, its tip
+// bent to one side.
+P fiamma(QPointF base, double alto, double largo, double gradi, double piega = 0.25) {
+    P f;
+    const double w = largo / 2, h = alto, t = largo * piega;
+    f.moveTo(-w, 0);
+    f.cubicTo(-w * 1.1, -h * 0.45, -w * 0.2, -h * 0.6, t, -h);
+    f.cubicTo(w * 0.5, -h * 0.62, w * 1.15, -h * 0.4, w, 0);
+    f.cubicTo(w * 0.8, w * 0.9, -w * 0.8, w * 0.9, -w, 0);
+    f.closeSubpath();
+    QTransform m;
+    m.translate(base.x(), base.y());
+    m.rotate(gradi);
+    return m.map(f);
+}
+
+void fuoco(QPainter& p, QPointF base, double alto, double largo, double gradi, double piega = 0.25) {
+    forma(p, fiamma(base, alto, largo, gradi, piega), QColor(0xe8, 0x40, 0x18), 0.06, 2.5);
+    piatta(p, fiamma(base, alto * 0.72, largo * 0.62, gradi, piega), QColor(0xff, 0x9a, 0x1e));
+    piatta(p, fiamma(base, alto * 0.42, largo * 0.34, gradi, piega), QColor(0xff, 0xe0, 0x4a));
+}
+
 void fenice(QPainter& p) {
-    sfondo(p, QColor(0x8a, 0x14, 0x28));
-    alone(p, {120, 120}, 124, QColor(0xff, 0xa0, 0x20));
-    const QColor rosso(0xe8, 0x3a, 0x1a), arancio(0xff, 0x8c, 0x1a), giallo(0xff, 0xd4, 0x3a), oro(0xf6, 0xc2, 0x24);
-    // Flame crest, back to front.
-    auto fiamma = [](QPointF base, QPointF punta, double largo) {
-        P f;
-        const QPointF d = punta - base;
-        const QPointF o(-d.y(), d.x());
-        const double n = std::hypot(o.x(), o.y());
-        const QPointF u = o / n * largo;
-        f.moveTo(base + u);
-        f.cubicTo(base + u + d * 0.5, punta - d * 0.3 + u * 0.2, punta);
-        f.cubicTo(base + d * 0.55 - u * 0.6, base - u + d * 0.3, base - u);
-        f.closeSubpath();
-        return f;
-    };
-    forma(p, fiamma({100, 96}, {40, 30}, 22), giallo, 0.08, 2.5);
-    forma(p, fiamma({110, 86}, {90, 16}, 22), arancio, 0.08, 2.5);
-    forma(p, fiamma({124, 84}, {150, 22}, 20), giallo, 0.08, 2.5);
-    forma(p, fiamma({92, 120}, {26, 100}, 20), arancio, 0.08, 2.5);
-    // Neck feathers like flames.
-    forma(p, fiamma({96, 190}, {50, 246}, 26), arancio, 0.08, 2.5);
-    forma(p, fiamma({130, 196}, {120, 252}, 26), giallo, 0.08, 2.5);
-    forma(p, fiamma({80, 170}, {26, 200}, 20), giallo, 0.08, 2.5);
-    P testa = ell(114, 134, 58, 62);
-    forma(p, testa, rosso);
+    sfondo(p, QColor(0x7a, 0x12, 0x2a));
+    alone(p, {118, 124}, 126, QColor(0xff, 0x90, 0x20));
+    const QColor rosso(0xe8, 0x3a, 0x1a), giallo(0xff, 0xd4, 0x3a), oro(0xf6, 0xc2, 0x24);
+    // A crest of flames over the head and a ruff of them at the neck, back to front.
+    fuoco(p, {92, 104}, 96, 40, -62, 0.3);
+    fuoco(p, {98, 92}, 96, 40, -36, 0.3);
+    fuoco(p, {110, 86}, 92, 38, -12, 0.3);
+    fuoco(p, {126, 86}, 74, 32, 14, 0.3);
+    fuoco(p, {86, 184}, 84, 40, -132, -0.3);
+    fuoco(p, {112, 196}, 80, 40, -164, -0.3);
+    fuoco(p, {142, 192}, 70, 36, 170, -0.3);
+    P testa = ell(114, 136, 58, 60);
+    QRadialGradient g(QPointF(100, 112), 80);
+    g.setColorAt(0, QColor(0xff, 0x7a, 0x2a));
+    g.setColorAt(1, rosso);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(testa);
+    p.fillPath(testa.subtracted(testa.translated(-6, -7)), rosso.darker(128));
+    tratto(p, testa, rosso.darker(175), 3.5);
     P becco;
-    becco.moveTo(150, 112);
-    becco.cubicTo(190, 108, 214, 130, 210, 164);
-    becco.cubicTo(206, 172, 198, 170, 196, 162);
-    becco.cubicTo(192, 150, 178, 152, 164, 154);
-    becco.cubicTo(154, 156, 146, 146, 146, 134);
+    becco.moveTo(150, 114);
+    becco.cubicTo(190, 110, 214, 132, 210, 166);
+    becco.cubicTo(206, 174, 198, 172, 196, 164);
+    becco.cubicTo(192, 152, 178, 154, 164, 156);
+    becco.cubicTo(154, 158, 146, 148, 146, 136);
     becco.closeSubpath();
     forma(p, becco, oro, 0.08);
-    piatta(p, ell(128, 122, 20, 18), giallo);
-    tratto(p, ell(128, 122, 20, 18), oro.darker(150), 2.5);
-    occhio(p, ell(130, 122, 12, 12), {132, 122}, 9, QColor(0x2a, 0x9a, 0xd0));
-    P guancia;
-    guancia.moveTo(74, 150);
-    guancia.quadTo(100, 170, 140, 160);
-    tratto(p, guancia, giallo, 5);
+    // A golden mask round the eye, drawn out into a flick behind it.
+    P maschera;
+    maschera.moveTo(150, 118);
+    maschera.cubicTo(148, 100, 118, 96, 104, 112);
+    maschera.cubicTo(94, 116, 82, 114, 70, 108);
+    maschera.cubicTo(78, 124, 96, 132, 110, 134);
+    maschera.cubicTo(124, 144, 150, 138, 150, 118);
+    forma(p, maschera, giallo, 0.08, 2.5);
+    occhio(p, ell(130, 120, 11, 11), {132, 120}, 8, QColor(0x2a, 0x9a, 0xd0));
 }
 
 void drago(QPainter& p) {
