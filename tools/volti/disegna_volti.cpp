@@ -336,7 +336,7 @@ void volpe(QPainter& p) {
     const QColor arancio(0xf2, 0x7a, 0x1a), scuro(0x4a, 0x2c, 0x1a);
     P orecchio;
     orecchio.moveTo(60, 124);
-    orecchio.quadTo(48, 70, 60, 28);
+    orecchio.quadTo(50, 72, 64, 32);
     orecchio.quadTo(100, 46, 118, 88);
     orecchio.closeSubpath();
     forma(p, coppia(orecchio), arancio);
@@ -674,8 +674,8 @@ void toro(QPainter& p) {
     const QColor bruno(0x6d, 0x45, 0x33), muso(0xd9, 0xa0, 0x88), corno(0xf5, 0xe6, 0xc8);
     P corna;
     corna.moveTo(80, 84);
-    corna.cubicTo(50, 90, 30, 70, 34, 30);
-    corna.cubicTo(48, 58, 66, 62, 92, 62);
+    corna.cubicTo(54, 90, 38, 72, 48, 42);
+    corna.cubicTo(56, 60, 70, 62, 92, 62);
     corna.closeSubpath();
     forma(p, coppia(corna), corno, 0.08);
     forma(p, coppia(ruota(ell(54, 118, 28, 13), 20, {54, 118})), bruno);
@@ -820,9 +820,9 @@ void vichingo(QPainter& p) {
     sfondo(p, QColor(0x7c, 0xc8, 0xee));
     const QColor pelle(0xf2, 0xc0, 0x96), barba(0xe0, 0x6a, 0x1e), acciaio(0x9a, 0xa8, 0xb4), corno(0xf4, 0xe8, 0xd0);
     P corno1;
-    corno1.moveTo(70, 86);
-    corno1.cubicTo(40, 86, 24, 60, 32, 24);
-    corno1.cubicTo(44, 50, 60, 58, 82, 60);
+    corno1.moveTo(76, 104);
+    corno1.cubicTo(46, 102, 34, 76, 46, 44);
+    corno1.cubicTo(54, 68, 70, 74, 88, 78);
     corno1.closeSubpath();
     forma(p, coppia(corno1), corno, 0.08);
     forma(p, ell(C, 140, 58, 56), pelle);
@@ -998,8 +998,8 @@ void diavolo(QPainter& p) {
     const QColor rosso(0xe0, 0x32, 0x30), corno(0x3a, 0x1e, 0x1e), giallo(0xff, 0xd8, 0x30);
     P corno1;
     corno1.moveTo(84, 76);
-    corno1.cubicTo(62, 70, 50, 48, 58, 18);
-    corno1.cubicTo(74, 44, 96, 52, 106, 60);
+    corno1.cubicTo(64, 70, 56, 52, 66, 30);
+    corno1.cubicTo(78, 48, 96, 54, 106, 60);
     corno1.closeSubpath();
     forma(p, coppia(corno1), corno, 0.1);
     P orecchio = poli({{64, 112}, {30, 92}, {62, 144}});
@@ -1200,9 +1200,9 @@ void drago(QPainter& p) {
     alone(p, {C, 130}, 128, QColor(0xff, 0xd0, 0x40));
     const QColor verde(0x3f, 0xa0, 0x4a), ventre(0xc8, 0xe0, 0x7a), corno(0xf4, 0xe6, 0xc4), giallo(0xff, 0xd0, 0x20);
     P corno1;
-    corno1.moveTo(86, 70);
-    corno1.cubicTo(60, 60, 44, 36, 48, 8);
-    corno1.cubicTo(66, 32, 92, 40, 108, 52);
+    corno1.moveTo(86, 72);
+    corno1.cubicTo(64, 64, 56, 48, 64, 32);
+    corno1.cubicTo(74, 44, 92, 46, 108, 54);
     corno1.closeSubpath();
     forma(p, coppia(corno1), corno, 0.08);
     P pinna;
@@ -1235,7 +1235,13 @@ void drago(QPainter& p) {
     }
     p.restore();
     forma(p, ell(C, 188, 46, 30).intersected(testa), ventre, 0.06, 0);
-    for (double x : {112.0, 144.0}) forma(p, ell(x, 178, 6, 8), verde.darker(170), 0.1, 0);
+    // Slanted nostrils.
+    for (double x : {112.0, 144.0})
+        piatta(p, ruota(ell(x, 178, 4, 10), (x < C ? -35 : 35), {x, 178}), verde.darker(170));
+    // Scales on the cheeks.
+    for (QPointF s : {QPointF(88, 150), QPointF(98, 160), QPointF(84, 166)}) {
+        piatta(p, coppia(ell(s.x(), s.y(), 5, 4)), verde.darker(118));
+    }
     P occ;
     occ.moveTo(82, 122);
     occ.quadTo(100, 104, 120, 124);
