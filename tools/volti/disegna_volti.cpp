@@ -995,7 +995,7 @@ void mason(QPainter& p) {
 void diavolo(QPainter& p) {
     sfondo(p, QColor(0x26, 0x14, 0x18));
     alone(p, {C, 200}, 130, QColor(0xff, 0x6a, 0x10));
-    const QColor rosso(0xe0, 0x32, 0x30), corno(0x3a, 0x1e, 0x1e), giallo(0xff, 0xd8, 0x30);
+    const QColor rosso(0xe0, 0x32, 0x30), corno(0x9a, 0x44, 0x2c), giallo(0xff, 0xd8, 0x30);
     P corno1;
     corno1.moveTo(84, 76);
     corno1.cubicTo(64, 70, 56, 52, 66, 30);
@@ -1049,9 +1049,10 @@ void re(QPainter& p) {
     alone(p, {C, 70}, 110, QColor(0xff, 0xd8, 0x60));
     const QColor pelle(0xf3, 0xc6, 0x9e), bianco(0xf4, 0xf2, 0xee), oro(0xf6, 0xc2, 0x24), rosso(0xc4, 0x1e, 0x3a);
     forma(p, rett(24, 210, 208, 70, 34), rosso);
-    P ermellino = rett(60, 204, 136, 22, 11);
+    // An ermine collar over the robe.
+    const P ermellino = ell(C, 222, 96, 22);
     forma(p, ermellino, bianco, 0.1, 2);
-    for (double x : {80.0, 108.0, 136.0, 164.0}) piatta(p, ell(x + 6, 215, 2.5, 4), QColor(0x22, 0x22, 0x22));
+    for (double x : {46.0, 70.0, 186.0, 210.0}) piatta(p, ell(x, 224, 2.5, 4.5), QColor(0x22, 0x22, 0x22));
     forma(p, coppia(ell(72, 136, 10, 15)), pelle);
     forma(p, ell(C, 136, 56, 60), pelle);
     P b = ell(C, 186, 52, 38);
