@@ -24,27 +24,20 @@ TEST(Ritratti, DiNomeFollowsTheNameHash) {
         EXPECT_FALSE(Ritratti::diNome(nome).siCompra()) << nome;
 }
 
-TEST(Ritratti, BundleThenResourceFolderThenBlank) {
+TEST(Ritratti, TheBundleOutranksTheResourceFolder) {
+    // Every catalogue face ships in the bundle; a picture of the same name in the
+    // resource folder never replaces it.
     QTemporaryDir radice;
     ASSERT_TRUE(QDir(radice.path()).mkpath("Immagini/volti"));
     QImage panda(24, 24, QImage::Format_RGBA8888_Premultiplied);
     panda.fill(Qt::white);
     ASSERT_TRUE(panda.save(radice.path() + "/Immagini/volti/panda.png"));
-    // The bundle outranks the folder.
-    QImage orso(10, 10, QImage::Format_RGBA8888_Premultiplied);
-    orso.fill(Qt::black);
-    ASSERT_TRUE(orso.save(radice.path() + "/Immagini/volti/orso.png"));
     qputenv("PV_RISORSE", QFile::encodeName(radice.path()));
-
-    EXPECT_EQ(Ritratti::immagine("orso").size(), QSize(16, 16));
-    EXPECT_EQ(Ritratti::immagine("panda").size(), QSize(24, 24));
-
-    // A face with no picture anywhere: blank, and not looked for again in this run.
-    const QImage vuota = Ritratti::immagine("drago");
-    EXPECT_EQ(vuota.size(), QSize(8, 8));
-    EXPECT_EQ(vuota.pixelColor(4, 4).alpha(), 0);
+    EXPECT_EQ(Ritratti::immagine("panda").size(), QSize(256, 256));
+    // Once looked up, a face is not looked for again in this run.
+    const QImage prima = Ritratti::immagine("drago");
     ASSERT_TRUE(panda.save(radice.path() + "/Immagini/volti/drago.png"));
-    EXPECT_EQ(Ritratti::immagine("drago").size(), QSize(8, 8));
+    EXPECT_EQ(Ritratti::immagine("drago").cacheKey(), prima.cacheKey());
     qunsetenv("PV_RISORSE");
 }
 
