@@ -357,7 +357,7 @@ Item {
                             testo: modelData.tipo === "successivo" ? "white" : (modelData.oro ? Stile.inchiostro : Stile.crema)
                             Row {
                                 spacing: 8
-                                SegnapostoIconaScrigno {
+                                IconaScrigno {
                                     visible: modelData.tipo === "scrigno"
                                     width: 40
                                     height: 40

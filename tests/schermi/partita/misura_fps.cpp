@@ -35,6 +35,14 @@ int main(int argc, char** argv) {
     Applicazione& app = *entrata.app();
     Gioco& g = *app.gioco();
     g.impostaPensieroMinimo(0);
+    // A fresh profile is offered its daily prize as the home screen shows; a player would
+    // take it before playing. Left up, its window would lie over the match and be measured
+    // with it.
+    auto senzaPremio = [&] {
+        if (app.premioGiorno()) app.impostaPremioGiorno(std::nullopt);
+    };
+    QObject::connect(&app, &Applicazione::premioGiornoChanged, &app, senzaPremio, Qt::QueuedConnection);
+    senzaPremio();
 
     auto nuova = [&] {
         app.giocaVeloce(0.5, QStringLiteral("Medio"), Specialita::palla8);
