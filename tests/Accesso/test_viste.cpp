@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +21,7 @@
 
 #include "Applicazione.h"
 #include "ArchivioAccesso.h"
+#include "BancoFinestra.h"
 #include "Contatti.h"
 #include "Preferenze.h"
 #include "ServerFinto.h"
@@ -33,20 +32,6 @@ Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
 
 namespace {
 
-bool aspetta(const std::function<bool()>& fatto, int ms = 20000) {
-    QDeadlineTimer limite(ms);
-    while (!fatto()) {
-        if (limite.hasExpired()) return fatto();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void pausa(int ms) {
-    QDeadlineTimer limite(ms);
-    while (!limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 /// The test's browser: it receives every address the program opens with our scheme.
 class Browser : public QObject {
     Q_OBJECT
@@ -55,19 +40,6 @@ public:
 public slots:
     void apri(const QUrl& u) { aperti << u; }
 };
-
-void discendenti(QQuickItem* radice, QList<QQuickItem*>& tutti) {
-    for (QQuickItem* c : radice->childItems()) {
-        tutti << c;
-        discendenti(c, tutti);
-    }
-}
-
-bool davveroVisibile(QQuickItem* i) {
-    for (QQuickItem* p = i; p; p = p->parentItem())
-        if (!p->isVisible() || p->opacity() <= 0) return false;
-    return true;
-}
 
 // The plain screen under the gate, and the personal area's place, as the root view lays them.
 const QByteArray scenaQml = R"(
@@ -94,23 +66,17 @@ Item {
 }
 )";
 
-class VisteAccesso : public ::testing::Test {
+class VisteAccesso : public ::testing::Test, protected FinestraUnica {
 protected:
     static void SetUpTestSuite() {
-        motore = new QQmlEngine;
-        finestra = new QQuickWindow;
-        finestra->resize(1280, 860);
-        finestra->show();
-        finestra->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra, 30000));
+        apriFinestra(QSize(1280, 860));
         browser = new Browser;
         QDesktopServices::setUrlHandler(QStringLiteral("brontaviaprova"), browser, "apri");
     }
     static void TearDownTestSuite() {
         QDesktopServices::unsetUrlHandler(QStringLiteral("brontaviaprova"));
         delete browser;
-        delete finestra;
-        delete motore;
+        chiudiFinestra();
     }
 
     void SetUp() override {
@@ -176,22 +142,16 @@ protected:
         fotogramma();
     }
 
-    void fotogramma() {
-        QSignalSpy disegnato(finestra, &QQuickWindow::frameSwapped);
-        finestra->update();
-        ASSERT_TRUE(aspetta([&] { return disegnato.count() > 0; }, 60000));
-    }
+    void fotogramma() { ASSERT_TRUE(fotogrammi(finestra, 1)); }
     void foto(const char* nome) {
         pausa(350);  // the gate's cross-fade
         fotogramma();
-        EXPECT_TRUE(finestra->grabWindow().save(QStringLiteral(CARTELLA_FOTO "/%1.png").arg(QLatin1String(nome))));
+        EXPECT_TRUE(scatta(finestra, ::foto(QLatin1String(nome))));
     }
 
     /// A visible item named `nome` (through the visual tree); null when there is none.
     QQuickItem* trova(const QString& nome) const {
-        QList<QQuickItem*> tutti;
-        discendenti(finestra->contentItem(), tutti);
-        for (QQuickItem* i : tutti)
+        for (QQuickItem* i : discendenti(finestra->contentItem()))
             if (i->objectName() == nome && davveroVisibile(i)) return i;
         return nullptr;
     }
@@ -204,8 +164,7 @@ protected:
         QQuickItem* b = attendi(nome);
         if (!b) return false;
         fotogramma();
-        QTest::mouseClick(finestra, Qt::LeftButton, {}, b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
-        return true;
+        return ::clicca(finestra, b);
     }
     /// Types into the input of the field named `campo` (clicked first, as a player would).
     void scrivi(const QString& campo, const QString& testo) {
@@ -213,8 +172,7 @@ protected:
         ASSERT_TRUE(c) << campo.toStdString();
         QQuickItem* ingresso = c->objectName() == QLatin1String("campoCodice") ? c : c->findChild<QQuickItem*>("ingresso");
         ASSERT_TRUE(ingresso);
-        QTest::mouseClick(finestra, Qt::LeftButton, {},
-                          ingresso->mapToScene(QPointF(ingresso->width() / 2, ingresso->height() / 2)).toPoint());
+        ::clicca(finestra, ingresso);
         ASSERT_TRUE(aspetta([&] { return ingresso->hasActiveFocus(); }));
         digita(testo);
     }
@@ -226,8 +184,7 @@ protected:
         QQuickItem* c = attendi(campo);
         ASSERT_TRUE(c);
         QQuickItem* ingresso = c->findChild<QQuickItem*>("ingresso");
-        QTest::mouseClick(finestra, Qt::LeftButton, {},
-                          ingresso->mapToScene(QPointF(ingresso->width() / 2, ingresso->height() / 2)).toPoint());
+        ::clicca(finestra, ingresso);
         QTest::keyClick(finestra, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(finestra, Qt::Key_Backspace);
     }
@@ -263,8 +220,6 @@ protected:
         ASSERT_TRUE(aspetta([&] { return presa.state() == QAbstractSocket::UnconnectedState || presa.bytesAvailable() > 0; }));
     }
 
-    static inline QQmlEngine* motore = nullptr;
-    static inline QQuickWindow* finestra = nullptr;
     static inline Browser* browser = nullptr;
     QTemporaryDir cartella;
     std::unique_ptr<ServerFinto> server;
@@ -511,10 +466,8 @@ TEST_F(VisteAccesso, AreaPersonaleStatisticheEliminazioneRifiutataEUscita) {
               QStringLiteral("lia@prova.it"));
     EXPECT_EQ(trova("rigaIscrizione")->findChild<QQuickItem*>("testoRiga")->property("text").toString(),
               QStringLiteral("Giocatore dal 5 marzo 2024"));
-    QList<QQuickItem*> tutti;
-    discendenti(trova("colonnaStoria"), tutti);
     QStringList valori, tesori;
-    for (QQuickItem* i : tutti) {
+    for (QQuickItem* i : discendenti(trova("colonnaStoria"))) {
         if (i->objectName() == QLatin1String("casella")) valori << i->property("valore").toString();
         if (i->objectName() == QLatin1String("tesoro")) tesori << i->property("valore").toString();
     }
