@@ -4,8 +4,6 @@
 // photographed into the build folder.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +15,7 @@
 
 #include "Applicazione.h"
 #include "ArchivioAccesso.h"
+#include "BancoFinestra.h"
 #include "NegozioQml.h"
 #include "Preferenze.h"
 #include "ScenaGioco.h"
@@ -26,28 +25,6 @@
 #include "Tempi.h"
 
 namespace {
-
-bool aspetta(const std::function<bool()>& condizione, int ms = 20000) {
-    QDeadlineTimer limite(ms);
-    while (!condizione()) {
-        if (limite.hasExpired()) return condizione();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-void pausa(int ms) {
-    QDeadlineTimer limite(ms);
-    while (!limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-QQuickItem* trova(QQuickItem* da, const QString& nome) {
-    if (!da) return nullptr;
-    if (da->objectName() == nome && da->isVisible()) return da;
-    for (QQuickItem* f : da->childItems())
-        if (QQuickItem* t = trova(f, nome)) return t;
-    return nullptr;
-}
 
 // The root view's layers that the shop needs: the shop screen while the application
 // state shows it, the purchase window or the card-payment window while a purchase runs.
@@ -168,12 +145,12 @@ protected:
         return *app;
     }
 
-    QQuickItem* negozio() { return trova(radice(), QStringLiteral("negozio")); }
+    QQuickItem* negozio() { return perNome(radice(), QStringLiteral("negozio")); }
     void apriNegozio() {
         radice()->setProperty("conNegozio", false);
         pausa(20);
         radice()->setProperty("conNegozio", true);
-        ASSERT_TRUE(aspetta([&] { return trova(radice(), QStringLiteral("caricatore")) != nullptr; }));
+        ASSERT_TRUE(aspetta([&] { return perNome(radice(), QStringLiteral("caricatore")) != nullptr; }));
     }
     int reparto() {
         auto* s = qvariant_cast<QQuickItem*>(negozio()->property("item"));
@@ -182,21 +159,16 @@ protected:
     QQuickItem* schermo() { return qvariant_cast<QQuickItem*>(negozio()->property("item")); }
 
     void clic(QQuickItem* i) {
-        ASSERT_TRUE(i);
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(vista, Qt::LeftButton, {}, c.toPoint());
+        ASSERT_TRUE(clicca(vista, i));
         QCoreApplication::processEvents();
     }
-    void clic(const QString& nome) { clic(trova(radice(), nome)); }
+    void clic(const QString& nome) { clic(perNome(radice(), nome)); }
 
     /// Photographs the window into the build folder, once it has drawn twice.
     void foto(const QString& nome) {
         pausa(350);
-        vista->update();
-        pausa(50);
-        const QImage im = vista->grabWindow();
-        ASSERT_FALSE(im.isNull());
-        EXPECT_TRUE(im.save(QDir(QStringLiteral(CARTELLA_FOTO)).filePath(nome + QStringLiteral(".png"))));
+        ASSERT_TRUE(fotogrammi(vista, 2));
+        EXPECT_TRUE(scatta(vista, ::foto(nome)));
     }
 
     std::optional<Profilo> salvato() const {
@@ -223,8 +195,8 @@ TEST_F(FinestraNegozio, OgniRepartoEIlRegalo) {
     apriNegozio();
     EXPECT_EQ(reparto(), 0);
     // A new profile never took the gift: the offers entry says so.
-    EXPECT_TRUE(trova(trova(radice(), "reparto0"), "avviso"));
-    EXPECT_FALSE(trova(trova(radice(), "reparto1"), "avviso"));
+    EXPECT_TRUE(perNome(perNome(radice(), "reparto0"), "avviso"));
+    EXPECT_FALSE(perNome(perNome(radice(), "reparto1"), "avviso"));
     const char* nomi[] = {"offerte", "scrigni", "stecche", "volti", "panni", "monete", "diamanti"};
     for (int r = 0; r < 7; ++r) {
         clic(QStringLiteral("reparto%1").arg(r));
@@ -239,11 +211,11 @@ TEST_F(FinestraNegozio, OgniRepartoEIlRegalo) {
 
     // The gift taken: the countdown, and the badge gone.
     clic(QStringLiteral("reparto0"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "prendi") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "prendi") != nullptr; }));
     clic(QStringLiteral("prendi"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "orologio") != nullptr; }));
-    EXPECT_EQ(trova(radice(), "orologio")->property("text").toString(), QStringLiteral("Torna tra 4:00:00"));
-    EXPECT_FALSE(trova(trova(radice(), "reparto0"), "avviso"));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "orologio") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "orologio")->property("text").toString(), QStringLiteral("Torna tra 4:00:00"));
+    EXPECT_FALSE(perNome(perNome(radice(), "reparto0"), "avviso"));
     EXPECT_GT(app->profilo().monete, 12000);
     app->impostaPremioMostrato(std::nullopt);
     foto(QStringLiteral("negozio-0-regalo-preso"));
@@ -278,8 +250,8 @@ TEST_F(FinestraNegozio, CompreConMoneteEDiamanti) {
 
     // Cloth 3 costs 1650: one coin short, a notice and nothing taken (but saved again).
     clic(QStringLiteral("reparto4"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "panno3") != nullptr; }));
-    clic(trova(trova(radice(), "panno3"), "compra"));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "panno3") != nullptr; }));
+    clic(perNome(perNome(radice(), "panno3"), "compra"));
     ASSERT_TRUE(app->avviso());
     EXPECT_TRUE(app->avviso()->startsWith(QStringLiteral("Non hai abbastanza monete per il panno «")));
     EXPECT_TRUE(app->avviso()->endsWith(QStringLiteral("».")));
@@ -288,13 +260,13 @@ TEST_F(FinestraNegozio, CompreConMoneteEDiamanti) {
     Profilo q = app->profilo();
     q.monete = 1650;
     app->impostaProfilo(q);
-    clic(trova(trova(radice(), "panno3"), "compra"));
+    clic(perNome(perNome(radice(), "panno3"), "compra"));
     EXPECT_EQ(app->profilo().monete, 0);
     EXPECT_EQ(app->profilo().pannoScelto, 3);
-    ASSERT_TRUE(aspetta([&] { return trova(trova(radice(), "panno3"), "inUso") != nullptr; }));
-    EXPECT_TRUE(trova(trova(radice(), "panno3"), "dellaSala"));
+    ASSERT_TRUE(aspetta([&] { return perNome(perNome(radice(), "panno3"), "inUso") != nullptr; }));
+    EXPECT_TRUE(perNome(perNome(radice(), "panno3"), "dellaSala"));
     foto(QStringLiteral("negozio-4-panno-comprato"));
-    clic(trova(trova(radice(), "panno3"), "dellaSala"));
+    clic(perNome(perNome(radice(), "panno3"), "dellaSala"));
     EXPECT_FALSE(app->profilo().pannoScelto);
     // An index with no theme leaves no card and changes nothing.
     EXPECT_FALSE(n.panno(app.get(), 99).value(QStringLiteral("esiste")).toBool());
@@ -357,8 +329,8 @@ TEST_F(FinestraNegozio, CodicePromo) {
     avvia(Profilo(), true, true);
     apriNegozio();
     clic(QStringLiteral("linkPromo"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "campo") != nullptr; }));
-    auto* finestra = trova(radice(), "campo")->parentItem()->parentItem()->parentItem();
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "campo") != nullptr; }));
+    auto* finestra = perNome(radice(), "campo")->parentItem()->parentItem()->parentItem();
     while (finestra && !finestra->property("pronto").isValid()) finestra = finestra->parentItem();
     ASSERT_TRUE(finestra);
     // Three letters are not enough; typed letters turn to capitals.
@@ -367,39 +339,39 @@ TEST_F(FinestraNegozio, CodicePromo) {
     foto(QStringLiteral("promo-1-modulo"));
     // A click beside the window changes nothing.
     QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(20, 400));
-    EXPECT_TRUE(trova(radice(), "campo"));
+    EXPECT_TRUE(perNome(radice(), "campo"));
 
     finestra->setProperty("codice", QStringLiteral("NESSUNO"));
     clic(QStringLiteral("usa"));
     EXPECT_TRUE(finestra->property("lavoro").toBool());
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "errore") != nullptr; }));
-    EXPECT_EQ(trova(radice(), "errore")->property("text").toString(), QStringLiteral("Questo codice non esiste."));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "errore") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "errore")->property("text").toString(), QStringLiteral("Questo codice non esiste."));
     foto(QStringLiteral("promo-2-errore"));
 
     finestra->setProperty("codice", codice);
     server->interviene(QStringLiteral("v1/promo"), {.ritardo = 700});
     clic(QStringLiteral("usa"));
     ASSERT_TRUE(aspetta([&] { return finestra->property("lavoro").toBool(); }));
-    EXPECT_FALSE(trova(radice(), "errore"));
+    EXPECT_FALSE(perNome(radice(), "errore"));
     foto(QStringLiteral("promo-3-lavoro"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "risultato") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "risultato") != nullptr; }));
     EXPECT_EQ(server->richiesteA(QStringLiteral("v1/promo")).back().oggetto,
               nlohmann::json({{"codice", codice.toStdString()}}));
     EXPECT_EQ(app->profilo().monete, Profilo().monete + 500);
     EXPECT_EQ(app->profilo().diamanti, Profilo().diamanti + 1);
     foto(QStringLiteral("promo-4-accettato"));
     clic(QStringLiteral("evviva"));
-    EXPECT_TRUE(aspetta([&] { return trova(radice(), "velo") == nullptr; }));
+    EXPECT_TRUE(aspetta([&] { return perNome(radice(), "velo") == nullptr; }));
 
     // Twice: the server's refusal is shown and nothing is credited again.
     clic(QStringLiteral("linkPromo"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "campo") != nullptr; }));
-    finestra = trova(radice(), "campo");
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "campo") != nullptr; }));
+    finestra = perNome(radice(), "campo");
     while (finestra && !finestra->property("pronto").isValid()) finestra = finestra->parentItem();
     finestra->setProperty("codice", codice);
     clic(QStringLiteral("usa"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "errore") != nullptr; }));
-    EXPECT_EQ(trova(radice(), "errore")->property("text").toString(), QStringLiteral("Hai già usato questo codice."));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "errore") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "errore")->property("text").toString(), QStringLiteral("Hai già usato questo codice."));
     EXPECT_EQ(app->profilo().monete, Profilo().monete + 500);
 }
 
@@ -407,13 +379,13 @@ TEST_F(FinestraNegozio, CodicePromoSenzaAccount) {
     avvia(Profilo(), false);
     apriNegozio();
     clic(QStringLiteral("linkPromo"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "campo") != nullptr; }));
-    auto* finestra = trova(radice(), "campo");
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "campo") != nullptr; }));
+    auto* finestra = perNome(radice(), "campo");
     while (finestra && !finestra->property("pronto").isValid()) finestra = finestra->parentItem();
     finestra->setProperty("codice", QStringLiteral("BENVENUTO"));
     clic(QStringLiteral("usa"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "errore") != nullptr; }));
-    EXPECT_EQ(trova(radice(), "errore")->property("text").toString(),
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "errore") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "errore")->property("text").toString(),
               QStringLiteral("Per usare un codice devi essere dentro con il tuo account."));
     EXPECT_EQ(server->quante(QStringLiteral("v1/promo")), 0);
 }
@@ -425,17 +397,17 @@ TEST_F(FinestraNegozio, AcquistoDiProva) {
     clic(QStringLiteral("reparto6"));
     ASSERT_TRUE(aspetta([&] { return reparto() == 6; }));
     app->chiediAcquisto(5, 2999, QStringLiteral("1.500 diamanti"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "conferma") != nullptr; }));
-    EXPECT_EQ(trova(radice(), "titoloAcquisto")->property("text").toString(), QStringLiteral("1.500 DIAMANTI"));
-    EXPECT_TRUE(trova(radice(), "nota")->property("text").toString().startsWith(QStringLiteral("Versione di prova")));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "conferma") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "titoloAcquisto")->property("text").toString(), QStringLiteral("1.500 DIAMANTI"));
+    EXPECT_TRUE(perNome(radice(), "nota")->property("text").toString().startsWith(QStringLiteral("Versione di prova")));
     foto(QStringLiteral("acquisto-1-conferma"));
     const int64_t prima = app->profilo().diamanti;
     clic(QStringLiteral("paga"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "apertura") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "apertura") != nullptr; }));
     foto(QStringLiteral("acquisto-2-apertura"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "fatto") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "fatto") != nullptr; }));
     EXPECT_EQ(app->profilo().diamanti, prima + 1500);
-    EXPECT_EQ(trova(radice(), "evviva")->property("testo").toString(), QStringLiteral("EVVIVA"));
+    EXPECT_EQ(perNome(radice(), "evviva")->property("testo").toString(), QStringLiteral("EVVIVA"));
     foto(QStringLiteral("acquisto-3-fatto"));
     clic(QStringLiteral("evviva"));
     EXPECT_TRUE(aspetta([&] { return !app->acquisto(); }));
@@ -443,9 +415,9 @@ TEST_F(FinestraNegozio, AcquistoDiProva) {
     // The champion pack brings three things and a chest to open.
     app->chiediAcquisto(6, 399, QStringLiteral("Pacco del campione"));
     clic(QStringLiteral("paga"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "fatto") != nullptr; }));
-    EXPECT_EQ(trova(radice(), "evviva")->property("testo").toString(), QStringLiteral("APRI LO SCRIGNO"));
-    EXPECT_TRUE(trova(radice(), "scrigniArrivati"));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "fatto") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "evviva")->property("testo").toString(), QStringLiteral("APRI LO SCRIGNO"));
+    EXPECT_TRUE(perNome(radice(), "scrigniArrivati"));
     foto(QStringLiteral("acquisto-4-campione"));
     clic(QStringLiteral("evviva"));
     EXPECT_TRUE(aspetta([&] { return !app->acquisto() && app->scrignoDaAprire(); }));
@@ -461,10 +433,10 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     server->interviene(QStringLiteral("v1/acquisto"),
                        {.stato = 503, .corpo = R"({"errore":"pagamenti","messaggio":"I pagamenti sono fermi per qualche minuto: riprova più tardi."})"});
     app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "conferma") != nullptr; }));
-    EXPECT_TRUE(trova(radice(), "nota")->property("text").toString().startsWith(QStringLiteral("Paghi con la carta")));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "conferma") != nullptr; }));
+    EXPECT_TRUE(perNome(radice(), "nota")->property("text").toString().startsWith(QStringLiteral("Paghi con la carta")));
     clic(QStringLiteral("paga"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "errore") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "errore") != nullptr; }));
     foto(QStringLiteral("acquisto-5-errore"));
     clic(QStringLiteral("chiudiErrore"));
     ASSERT_TRUE(aspetta([&] { return !app->acquisto(); }));
@@ -473,13 +445,13 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     server->interviene(QStringLiteral("v1/acquisto"), {.ritardo = 600});
     app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
     app->confermaAcquisto();
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "apertura") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "apertura") != nullptr; }));
     app->chiudiAcquisto();
     ASSERT_TRUE(aspetta([&] { return server->quante(QStringLiteral("v1/acquisto")) == 2; }));
     // The reply comes 600 ms after the request.
     pausa(1200);
     EXPECT_FALSE(app->acquisto());
-    EXPECT_FALSE(trova(radice(), "paginaWeb"));
+    EXPECT_FALSE(perNome(radice(), "paginaWeb"));
 
     // An address that is not the payment host's is refused with a notice.
     server->interviene(QStringLiteral("v1/acquisto"), {.stato = 200, .corpo = R"({"url":"https://pagamenti.altrove.example/paga"})"});
@@ -493,12 +465,12 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     // The page, left: no purchase.
     app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
     app->confermaAcquisto();
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "vista") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "vista") != nullptr; }));
     ASSERT_TRUE(aspetta([&] {
-        auto* s = trova(radice(), "sito");
+        auto* s = perNome(radice(), "sito");
         return s && s->property("text").toString() == QStringLiteral("pagamenti.prova");
     }));
-    QMetaObject::invokeMethod(trova(radice(), "vista"), "runJavaScript",
+    QMetaObject::invokeMethod(perNome(radice(), "vista"), "runJavaScript",
                               Q_ARG(QString, QStringLiteral("document.getElementById('annulla').click()")));
     ASSERT_TRUE(aspetta([&] { return !app->acquisto(); }));
     EXPECT_EQ(app->profilo().diamanti, prima);
@@ -506,16 +478,16 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     // The page, paid: the wait, then the diamonds credited.
     app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
     app->confermaAcquisto();
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "vista") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "vista") != nullptr; }));
     ASSERT_TRUE(aspetta([&] {
-        auto* s = trova(radice(), "sito");
-        auto* c = trova(radice(), "caricamento");
+        auto* s = perNome(radice(), "sito");
+        auto* c = perNome(radice(), "caricamento");
         return s && s->property("text").toString() == QStringLiteral("pagamenti.prova") && !c;
     }));
     foto(QStringLiteral("pagamento-1-pagina"));
-    QMetaObject::invokeMethod(trova(radice(), "vista"), "runJavaScript",
+    QMetaObject::invokeMethod(perNome(radice(), "vista"), "runJavaScript",
                               Q_ARG(QString, QStringLiteral("document.getElementById('paga').click()")));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "fatto") != nullptr; }, 30000));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "fatto") != nullptr; }, 30000));
     EXPECT_EQ(server->pagati(), 1);
     EXPECT_EQ(app->profilo().diamanti, prima + 420);
     foto(QStringLiteral("pagamento-2-fatto"));
@@ -525,9 +497,9 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
     // "Apri nel browser": the same address in the browser and the wait.
     app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
     app->confermaAcquisto();
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "browser") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "browser") != nullptr; }));
     clic(QStringLiteral("browser"));
-    ASSERT_TRUE(aspetta([&] { return trova(radice(), "attesa") != nullptr; }));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "attesa") != nullptr; }));
     ASSERT_EQ(nelBrowser.size(), 1u);
     EXPECT_EQ(nelBrowser[0].host(), QStringLiteral("pagamenti.prova"));
     foto(QStringLiteral("acquisto-6-attesa"));
