@@ -3,8 +3,6 @@
 // the silent sound output, preferences in a scratch file) whose account talks to the fake
 // game server on the loopback, in self-test mode; the runner started on it with the
 // parameters of the test, its lines collected and its end recorded.
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,26 +14,13 @@
 #include <vector>
 
 #include "Applicazione.h"
+#include "BancoFinestra.h"
 #include "EventoSpeciale.h"
 #include "Parametri.h"
 #include "Preferenze.h"
 #include "Prova.h"
 #include "ServerFinto.h"
 #include "Suoni.h"
-
-inline bool aspetta(const std::function<bool()>& condizione, int ms = 10000) {
-    QDeadlineTimer limite(ms);
-    while (!condizione()) {
-        if (limite.hasExpired()) return condizione();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-inline void pausa(int ms) {
-    QDeadlineTimer limite(ms);
-    while (!limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 class Banco : public ::testing::Test {
 protected:

@@ -84,26 +84,11 @@ protected:
         auto* z = elemento("schermo");
         return z ? z->property("nome").toString() : QString();
     }
-    /// Waits for `n` more frames on screen.
-    bool fotogrammi(int n) {
-        int visti = 0;
-        // The frames are counted on a receiver of this call's own: its going takes with it
-        // the counts still queued from the render thread, which would otherwise land on a
-        // stack that is no longer this call's.
-        QObject conta;
-        QObject::connect(w, &QQuickWindow::frameSwapped, &conta, [&] { ++visti; }, Qt::QueuedConnection);
-        return aspetta([&] {
-            if (visti < n) w->update();
-            return visti >= n;
-        }, 60000);
-    }
-    /// The window's picture, written into the build folder as `nome`.png.
+    /// The window's picture, written into the build folder as prova-`nome`.png.
     void fotografa(const char* nome) {
         pausa(700);  // transitions end
-        ASSERT_TRUE(fotogrammi(3));
-        const QImage foto = w->grabWindow();
-        ASSERT_FALSE(foto.isNull());
-        EXPECT_TRUE(foto.save(QStringLiteral(CARTELLA_FOTO "/prova-%1.png").arg(QString::fromLatin1(nome))));
+        ASSERT_TRUE(fotogrammi(w, 3));
+        EXPECT_TRUE(scatta(w, foto(QStringLiteral("prova-") + QString::fromLatin1(nome))));
     }
 
     QTemporaryDir cartella;
