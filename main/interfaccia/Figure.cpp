@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QQuickWindow>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
@@ -512,16 +513,32 @@ void TelaRitratto::disegna(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-TelaAnello::TelaAnello(QQuickItem* parent) : Tela(parent) { impostaAnimato(true); }
+TelaAnello::TelaAnello(QQuickItem* parent) : Tela(parent) {}
+
+void TelaAnello::itemChange(ItemChange modifica, const ItemChangeData& dato) {
+    if (modifica == ItemSceneChange) {
+        disconnect(m_giro);
+        // The ring is painted once and turned as a whole on each frame: a conic ring turned
+        // about its centre is the same picture, and no repaint or upload is paid per frame.
+        if (dato.window)
+            m_giro = connect(dato.window, &QQuickWindow::afterAnimating, this, &TelaAnello::gira);
+    }
+    Tela::itemChange(modifica, dato);
+    if (modifica == ItemVisibleHasChanged || modifica == ItemSceneChange) gira();
+}
+
+void TelaAnello::gira() {
+    // 200 degrees a second, from the clock: every ring on screen turns in step.
+    setRotation(std::fmod(orologio() * 200, 360));
+    if (isVisible() && !fermo() && window()) window()->update();
+}
 
 void TelaAnello::disegna(QPainter& p, const QRectF& r) {
-    // 200 degrees a second, from the clock: every ring on screen turns in step.
-    const double angolo = std::fmod(orologio() * 200, 360) * gradi;
     const QGradientStops stop{{0, alfa(m_colore, 0)}, {1.0 / 3, m_colore}, {2.0 / 3, Qt::white}, {1, alfa(m_colore, 0)}};
     const QRectF area = boundingRect();
     auto anello = [&](QPainter& q) {
         q.setBrush(Qt::NoBrush);
-        q.setPen(QPen(QBrush(conicaOraria(r.center(), angolo, stop)), 4));
+        q.setPen(QPen(QBrush(conicaOraria(r.center(), 0, stop)), 4));
         q.drawEllipse(r);
     };
     // Blurred by a radius of 1.2 points.

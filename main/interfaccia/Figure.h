@@ -231,6 +231,11 @@ public:
     explicit TelaAnello(QQuickItem* parent = nullptr);
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
+    void itemChange(ItemChange modifica, const ItemChangeData& dato) override;
+    void cambiato() override { gira(); }
+private:
+    void gira();
+    QMetaObject::Connection m_giro;
 };
 
 /// Rays that turn with the clock at 8 degrees a second.
