@@ -48,6 +48,9 @@ Window {
             anchors.fill: parent
             focus: true
             readonly property bool pronta: finestra.app !== null
+            // Under a film that covers the whole window nothing of the root view shows: it
+            // is not drawn at all (its live table would take half of the film's frames).
+            visible: !sigla.copre
             onProntaChanged: {
                 if (pronta)
                     setSource("qrc:/qt-project.org/imports/Brontavia/Avvio/Principale.qml",
@@ -65,6 +68,7 @@ Window {
             clip: true
             focus: finestra.inSigla
             readonly property bool voluta: finestra.inSigla
+            readonly property bool copre: item !== null && item.opacity >= 1
             onVolutaChanged: {
                 if (voluta)
                     setSource("qrc:/qt-project.org/imports/Brontavia/Sigla/SchermoSigla.qml", { regia: finestra.app.sigla })

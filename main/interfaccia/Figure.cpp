@@ -513,25 +513,26 @@ void TelaRitratto::disegna(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-TelaAnello::TelaAnello(QQuickItem* parent) : Tela(parent) {}
+TelaCheGira::TelaCheGira(double gradiAlSecondo, QQuickItem* parent)
+    : Tela(parent), m_gradiAlSecondo(gradiAlSecondo) {}
 
-void TelaAnello::itemChange(ItemChange modifica, const ItemChangeData& dato) {
+double TelaCheGira::giroOra() const { return std::fmod(orologio() * m_gradiAlSecondo, 360); }
+
+void TelaCheGira::itemChange(ItemChange modifica, const ItemChangeData& dato) {
     if (modifica == ItemSceneChange) {
         disconnect(m_giro);
-        // The ring is painted once and turned as a whole on each frame: a conic ring turned
-        // about its centre is the same picture, and no repaint or upload is paid per frame.
-        if (dato.window)
-            m_giro = connect(dato.window, &QQuickWindow::afterAnimating, this, &TelaAnello::gira);
+        if (dato.window) m_giro = connect(dato.window, &QQuickWindow::afterAnimating, this, &TelaCheGira::gira);
     }
     Tela::itemChange(modifica, dato);
     if (modifica == ItemVisibleHasChanged || modifica == ItemSceneChange) gira();
 }
 
-void TelaAnello::gira() {
-    // 200 degrees a second, from the clock: every ring on screen turns in step.
-    setRotation(std::fmod(orologio() * 200, 360));
+void TelaCheGira::gira() {
+    setRotation(giroOra());
     if (isVisible() && !fermo() && window()) window()->update();
 }
+
+TelaAnello::TelaAnello(QQuickItem* parent) : TelaCheGira(200, parent) {}
 
 void TelaAnello::disegna(QPainter& p, const QRectF& r) {
     const QGradientStops stop{{0, alfa(m_colore, 0)}, {1.0 / 3, m_colore}, {2.0 / 3, Qt::white}, {1, alfa(m_colore, 0)}};
@@ -555,13 +556,13 @@ void TelaAnello::disegna(QPainter& p, const QRectF& r) {
 
 // ---- rays, border --------------------------------------------------------------------------------
 
-TelaRaggi::TelaRaggi(QQuickItem* parent) : Tela(parent) { impostaAnimato(true); }
+TelaRaggi::TelaRaggi(QQuickItem* parent) : TelaCheGira(8, parent) {}
 
 void TelaRaggi::disegna(QPainter& p, const QRectF& r) {
     if (m_numero <= 0) return;
-    const double giro = std::fmod(orologio() * 8, 360);
     const QPointF M = r.center();
-    const double L = 0.75 * std::max(r.width(), r.height());
+    // The light fades out at 0.7 of the rays' length, on the inscribed circle.
+    const double L = 0.5 * std::min(r.width(), r.height()) / 0.7;
     const double h = 360.0 / m_numero * 0.32 * 0.5;
     QRadialGradient luce(M, 0.7 * L);
     luce.setColorAt(0, alfa(m_colore, 0.32));
@@ -571,7 +572,7 @@ void TelaRaggi::disegna(QPainter& p, const QRectF& r) {
     p.setClipRect(r);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < m_numero; ++i) {
-        const double a = double(i) / m_numero * 360 + giro;
+        const double a = double(i) / m_numero * 360;
         QPainterPath raggio;
         raggio.moveTo(M);
         raggio.lineTo(M + L * QPointF(std::cos((a - h) * gradi), std::sin((a - h) * gradi)));

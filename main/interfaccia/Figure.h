@@ -222,8 +222,28 @@ protected:
     void disegna(QPainter& p, const QRectF& r) override;
 };
 
+/// A figure painted once and turned as a whole with the clock on each frame: a figure
+/// that only turns about its centre is the same picture turned, so no repaint or upload
+/// is paid per frame. Every one on screen turns in step (the clock, or `istante` when
+/// `fermo`).
+class TelaCheGira : public Tela {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    TelaCheGira(double gradiAlSecondo, QQuickItem* parent);
+    /// The turn at the clock's present moment, in degrees clockwise (0 to 360).
+    double giroOra() const;
+protected:
+    void itemChange(ItemChange modifica, const ItemChangeData& dato) override;
+    void cambiato() override { gira(); }
+private:
+    void gira();
+    double m_gradiAlSecondo;
+    QMetaObject::Connection m_giro;
+};
+
 /// The turn ring of an avatar: one turn every 1.8 s with the clock.
-class TelaAnello : public Tela {
+class TelaAnello : public TelaCheGira {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
@@ -231,15 +251,12 @@ public:
     explicit TelaAnello(QQuickItem* parent = nullptr);
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
-    void itemChange(ItemChange modifica, const ItemChangeData& dato) override;
-    void cambiato() override { gira(); }
-private:
-    void gira();
-    QMetaObject::Connection m_giro;
 };
 
-/// Rays that turn with the clock at 8 degrees a second.
-class TelaRaggi : public Tela {
+/// Rays from the centre that turn with the clock at 8 degrees a second. They fade out
+/// at the circle inscribed in the item, so the item can turn as a whole under a clipping
+/// parent (`Raggi`) that is the rays' frame.
+class TelaRaggi : public TelaCheGira {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QColor, colore, Colore, QColor())

@@ -130,18 +130,25 @@ TEST(Raggi, NessunRaggioENumeroZero) {
 }
 
 TEST(Raggi, UnGiroOgni45Secondi) {
-    // 8 degrees a second from the clock: 45 s later the same picture, 1 s later another.
-    auto foto = [](double T) {
-        TelaRaggi raggi;
-        raggi.setFermo(true);
-        raggi.setIstante(T);
-        raggi.setColore(Stile::oro());
-        return dipingi(raggi, QSizeF(160, 120));
-    };
+    // 8 degrees a second from the clock, turned as a whole: the picture stays the one
+    // painted, the turn is the item's; 45 s later the same turn, 1 s later 8 degrees on.
+    TelaRaggi raggi;
+    raggi.setFermo(true);
+    raggi.setColore(Stile::oro());
     const double T = 8.1e8;
-    EXPECT_FALSE(vuota(foto(T)));
-    EXPECT_EQ(foto(T), foto(T + 45));
-    EXPECT_NE(foto(T), foto(T + 1));
+    raggi.setIstante(T);
+    const QImage prima = dipingi(raggi, QSizeF(160, 160));
+    EXPECT_FALSE(vuota(prima));
+    const double giro = raggi.rotation();
+    EXPECT_DOUBLE_EQ(giro, std::fmod(T * 8, 360));
+    raggi.setIstante(T + 45);
+    EXPECT_NEAR(raggi.rotation(), giro, 1e-6);
+    raggi.setIstante(T + 1);
+    EXPECT_NEAR(std::fmod(raggi.rotation() - giro + 360, 360), 8, 1e-6);
+    EXPECT_EQ(dipingi(raggi, QSizeF(160, 160)), prima);
+    // The light is gone before the square's corners: it can turn under its frame's clip.
+    EXPECT_EQ(qAlpha(prima.pixel(2, 2)), 0);
+    EXPECT_GT(qAlpha(prima.pixel(80, 40)) + qAlpha(prima.pixel(40, 80)) + qAlpha(prima.pixel(120, 80)), 0);
 }
 
 TEST(PallinaMini, PieneRigateESpente) {
