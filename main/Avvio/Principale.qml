@@ -4,6 +4,7 @@ import Brontavia.Schermi
 import Brontavia.Aggiornamenti
 import Brontavia.Accesso
 import Brontavia.Avvio
+import Brontavia.Scena
 
 // The root view: the current screen and, above it from bottom to top, the wheel, the
 // chest, the daily prize, the side panel, the presented prize, the updater's banner and
@@ -195,6 +196,14 @@ Item {
         durata: 250
         curva: radice.curvaUscita
         sourceComponent: FinestraPremioMostrato { app: radice.app; premio: stratoPremio.tenuto }
+    }
+
+    // Under the chest and the presented prize (nine tenths black) the menus' live table
+    // stands still: the window in front keeps every frame for itself.
+    Binding {
+        target: SalaMenu
+        property: "coperta"
+        value: stratoScrigno.fase === 1 || stratoPremio.fase === 1
     }
 
     // ---- 7 and 8: the updater ----

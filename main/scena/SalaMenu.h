@@ -22,6 +22,7 @@ class SalaMenu : public QObject {
     Q_PROPERTY(QVector3D posOcchio READ posOcchio CONSTANT)
     Q_PROPERTY(QQuaternion giroOcchio READ giroOcchio CONSTANT)
     Q_PROPERTY(bool fermo READ fermo CONSTANT)
+    Q_PROPERTY(bool coperta READ coperta WRITE impostaCoperta NOTIFY copertaChanged)
 
 public:
     /// Seconds for one turn around the table, the pivot's turn at the start (radians) and
@@ -47,6 +48,16 @@ public:
     /// PV_FERMO (any value) stops the circling.
     bool fermo() const { return m_fermo; }
 
+    /// The backdrop lies under a window that hides nearly all of it: it stands still
+    /// until uncovered (a turn nobody sees would cost the window a table's frame each
+    /// time), then takes up the clock's turn again.
+    bool coperta() const { return m_coperta; }
+    void impostaCoperta(bool coperta) {
+        if (coperta == m_coperta) return;
+        m_coperta = coperta;
+        emit copertaChanged();
+    }
+
     /// One frame of the backdrop: turns the camera to the time elapsed and advances the
     /// scene's actions (effects still running) by the time since the last frame. The view
     /// calls it 30 times a second while it is shown.
@@ -54,6 +65,7 @@ public:
 
 signals:
     void giroChanged();
+    void copertaChanged();
 
 private:
     SalaMenu();
@@ -62,4 +74,5 @@ private:
     qint64 m_ultimo = 0;
     double m_giro;
     bool m_fermo;
+    bool m_coperta = false;
 };

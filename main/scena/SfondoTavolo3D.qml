@@ -3,7 +3,7 @@ import QtQuick3D
 import Brontavia.Scena
 
 // The menus' backdrop: the live table seen from a camera circling it once every 140 s,
-// redrawn 30 times a second while it is shown. It goes without depth of field: on Qt
+// redrawn 30 times a second while it is shown and not covered. It goes without depth of field: on Qt
 // Quick 3D 6.4 the blur effect corrupts memory when its view is torn down. It stands on a
 // plain dark ground until the hall's gradients go over it.
 Item {
@@ -40,7 +40,7 @@ Item {
     Timer {
         interval: 33  // 30 frames a second
         repeat: true
-        running: radice.visible
+        running: radice.visible && !SalaMenu.coperta
         triggeredOnStart: true
         onTriggered: SalaMenu.battito()
     }

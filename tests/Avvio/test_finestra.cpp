@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "Banco.h"
+#include "SalaMenu.h"
 #include "Suoni.h"
 
 TEST_F(Entrata, unaFinestraBrontaviaSenzaCorniceNonPiuPiccolaDi1100Per700) {
@@ -177,12 +178,21 @@ TEST_P(FinestreDelGioco, sopraLaHomeEVaViaDaSola) {
     // Its own entrance played, the picture is taken.
     ASSERT_TRUE(fotogrammi(40));
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra-%1").arg(QLatin1String(f.nome)))));
+    // Under the nine-tenths-black windows the menus' table stands still; under the others
+    // it goes on turning.
+    const bool copre = QByteArray(f.nome) == "scrigno" || QByteArray(f.nome) == "premioMostrato";
+    const double giro = SalaMenu::condivisa()->giro();
+    ASSERT_TRUE(fotogrammi(20));
+    EXPECT_EQ(SalaMenu::condivisa()->coperta(), copre);
+    if (copre) EXPECT_EQ(SalaMenu::condivisa()->giro(), giro);
+    else EXPECT_TRUE(aspetta([&] { return SalaMenu::condivisa()->giro() != giro; }));
     if (f.chiudi) {
         ASSERT_TRUE(clicca(f.chiudi, finestraDi(f.strato)));
     } else {
         app->impostaScrignoDaAprire(std::nullopt);
     }
     ASSERT_TRUE(aspetta([&] { return !elemento(f.strato)->property("active").toBool(); }));
+    EXPECT_FALSE(SalaMenu::condivisa()->coperta());
     EXPECT_FALSE(app->mostraRuota());
     EXPECT_FALSE(app->scrignoDaAprire());
     EXPECT_FALSE(app->premioGiorno());
