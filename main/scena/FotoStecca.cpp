@@ -17,34 +17,44 @@
 
 namespace {
 
-// One studio for every cue picture of the run: its shaders are compiled once. It lives to
-// the end of the process, with its lighting picture.
-StudioFoto& studio() {
-    static StudioFoto* s = [] {
-        auto* ambiente = new TextureDisegnata(Disegni::ambiente(), nullptr);
+// The studio of the cue pictures, with its lighting picture: its shaders are compiled
+// once for every picture asked of it together.
+struct Studio {
+    QObject proprietario;
+    std::unique_ptr<StudioFoto> foto;
+};
+
+StudioAlBisogno<Studio>& studio() {
+    static StudioAlBisogno<Studio> s([] {
+        auto st = std::make_unique<Studio>();
+        auto* ambiente = new TextureDisegnata(Disegni::ambiente(), &st->proprietario);
         // The light shines from (0.3, 2, 2) at the origin.
         const QQuaternion luce = QQuaternion::fromDirection(QVector3D(0.3f, 2, 2), QVector3D(0, 1, 0));
-        return new StudioFoto(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoStecca.qml")),
-                              {{"pezzi", QVariant::fromValue(QList<QObject*>())},
-                               {"ambiente", QVariant::fromValue(ambiente)},
-                               {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(nullptr))},
-                               {"luce", QVariant::fromValue(luce)}});
-    }();
-    return *s;
+        st->foto = std::make_unique<StudioFoto>(
+            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoStecca.qml")),
+            QVariantMap{{"pezzi", QVariant::fromValue(QList<QObject*>())},
+                        {"ambiente", QVariant::fromValue<QObject*>(ambiente)},
+                        {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&st->proprietario))},
+                        {"luce", QVariant::fromValue(luce)}});
+        return st;
+    });
+    return s;
 }
 
 QImage rendi(const std::vector<uint32_t>& colori) {
-    StudioFoto& s = studio();
-    if (!s.pronto()) return {};
-    QObject proprietario;
-    s.radice()->setProperty("pezzi", QVariant::fromValue(Stecche::nodo(colori, &proprietario)));
-    const std::optional<QImage> img = s.scatta(QSize(2900, 180));
-    // The cue's pieces go with this call: the studio lets go of them first.
-    s.radice()->setProperty("pezzi", QVariant::fromValue(QList<QObject*>()));
-    if (!img) return {};
-    // A platform without a renderer hands back one flat colour: no picture.
-    if (img->pixel(1450, 90) == img->pixel(0, 0)) return {};
-    return *img;
+    return studio().usa([&](Studio& st) -> QImage {
+        StudioFoto& s = *st.foto;
+        if (!s.pronto()) return {};
+        QObject proprietario;
+        s.radice()->setProperty("pezzi", QVariant::fromValue(Stecche::nodo(colori, &proprietario)));
+        const std::optional<QImage> img = s.scatta(QSize(2900, 180));
+        // The cue's pieces go with this call: the studio lets go of them first.
+        s.radice()->setProperty("pezzi", QVariant::fromValue(QList<QObject*>()));
+        if (!img) return {};
+        // A platform without a renderer hands back one flat colour: no picture.
+        if (img->pixel(1450, 90) == img->pixel(0, 0)) return {};
+        return *img;
+    });
 }
 
 // Where no 3D rendering is possible: the cue's own textures laid along its outline.

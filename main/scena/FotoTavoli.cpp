@@ -20,12 +20,13 @@ namespace {
 // renderer spares multisampling.
 constexpr int sovra = 2;
 
-// The studio: a scene of its own under a fixed camera, never shown on screen. It lives
-// to the end of the process (torn down after the application, its graphics would
-// outlive their platform).
+// The studio: a scene of its own under a fixed camera, never shown on screen, made
+// when a photograph is asked for and let go when it has stood idle (a second table scene
+// with all its pictures is not worth keeping for a few photographs).
 struct Studio {
-    ScenaTavolo* scena = nullptr;
-    StudioFoto* foto = nullptr;
+    std::unique_ptr<ScenaTavolo> scena;
+    std::unique_ptr<StudioFoto> foto;
+    ~Studio() { foto.reset(); }  // the view goes before the scene it shows
 };
 
 void disponiRack(ScenaTavolo& scena) {
@@ -34,21 +35,22 @@ void disponiRack(ScenaTavolo& scena) {
     scena.preparaPalle(Mondo::rastrelliera(casuale));
 }
 
-Studio& studio() {
-    static Studio s = [] {
-        Studio st;
-        st.scena = new ScenaTavolo;
-        disponiRack(*st.scena);
-        st.scena->nascondiGuida();
-        st.scena->nascondiStecca();
-        st.scena->manoBianca()->setVisibile(false);
+StudioAlBisogno<Studio>& studio() {
+    static StudioAlBisogno<Studio> s([] {
+        auto st = std::make_unique<Studio>();
+        st->scena = std::make_unique<ScenaTavolo>();
+        disponiRack(*st->scena);
+        st->scena->nascondiGuida();
+        st->scena->nascondiStecca();
+        st->scena->manoBianca()->setVisibile(false);
         const QVector3D occhio(-0.15f, 0.4f, 0.42f), mira(0.66f, -0.04f, -0.05f);
-        st.foto = new StudioFoto(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoTavolo.qml")),
-                                 {{"scena", QVariant::fromValue(st.scena)},
-                                  {"posCamera", occhio},
-                                  {"giroCamera", QQuaternion::fromDirection(occhio - mira, QVector3D(0, 1, 0))}});
+        st->foto = std::make_unique<StudioFoto>(
+            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoTavolo.qml")),
+            QVariantMap{{"scena", QVariant::fromValue(st->scena.get())},
+                        {"posCamera", occhio},
+                        {"giroCamera", QQuaternion::fromDirection(occhio - mira, QVector3D(0, 1, 0))}});
         return st;
-    }();
+    });
     return s;
 }
 
@@ -126,16 +128,17 @@ namespace FotoTavoli {
 int temaValido(int tema) { return tema >= 0 && tema < int(Tema::tutti().size()) ? tema : 0; }
 
 std::optional<QImage> fotografa(int tema) {
-    Studio& s = studio();
-    if (!s.foto->pronto()) return std::nullopt;
-    s.scena->cambiaTema(Tema::tutti()[size_t(temaValido(tema))]);
-    disponiRack(*s.scena);
-    const auto grande = s.foto->scatta(QSize(sovra * larghezza, sovra * altezza));
-    if (!grande || !sembraFoto(*grande)) return std::nullopt;
-    QImage foto = grande->scaled(larghezza, altezza, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    vignetta(foto);
-    return foto;
+    return studio().usa([&](Studio& s) -> std::optional<QImage> {
+        if (!s.foto->pronto()) return std::nullopt;
+        s.scena->cambiaTema(Tema::tutti()[size_t(temaValido(tema))]);
+        disponiRack(*s.scena);
+        const auto grande = s.foto->scatta(QSize(sovra * larghezza, sovra * altezza));
+        if (!grande || !sembraFoto(*grande)) return std::nullopt;
+        QImage foto = grande->scaled(larghezza, altezza, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        vignetta(foto);
+        return foto;
+    });
 }
 
 QImage immagine(int tema) {

@@ -22,64 +22,73 @@ QQuaternion giro(float x, float y, float z, double radianti) {
     return QQuaternion::fromAxisAndAngle(x, y, z, float(radianti * 180 / M_PI));
 }
 
-// One studio for every ball picture of the run: its shaders are compiled once. It lives
-// to the end of the process.
-StudioFoto& studio() {
-    static StudioFoto* s = [] {
+// The studio of the ball pictures, with the lighting it owns: its shaders are compiled
+// once for every picture asked of it together.
+struct Studio {
+    QObject proprietario;
+    std::unique_ptr<StudioFoto> foto;
+};
+
+StudioAlBisogno<Studio>& studio() {
+    static StudioAlBisogno<Studio> s([] {
+        auto st = std::make_unique<Studio>();
         const bool hdr = QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr"));
         auto verso = [](QVector3D da) { return QQuaternion::fromDirection(da, QVector3D(0, 1, 0)); };
-        return new StudioFoto(
+        st->foto = std::make_unique<StudioFoto>(
             QUrl(QStringLiteral("qrc:/Palle3D/Palle3D.qml")),
-            {
+            QVariantMap{
                 {"lato", 512},
                 {"palle", QVariant::fromValue(QList<QObject*>())},
-                {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), nullptr))},
+                {"ambiente", QVariant::fromValue<QObject*>(new TextureDisegnata(Disegni::ambiente(), &st->proprietario))},
                 {"ambienteFile", hdr ? QStringLiteral("qrc:/Materiali/warm_bar.hdr") : QString()},
-                {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(nullptr))},
+                {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&st->proprietario))},
                 {"posCamera", QVector3D(0, 0, 10)},
                 {"giroChiave", verso(QVector3D(-2, 4, 4))},
                 {"giroRiempi", verso(QVector3D(4, 1, -2))},
             });
-    }();
-    return *s;
+        return st;
+    });
+    return s;
 }
 
 QImage rendi(const std::vector<Palle3D::Posa>& palle, int lato, bool biancaLiscia) {
-    StudioFoto& s = studio();
-    if (!s.pronto()) return {};
-    // Each ball its own mesh and texture: the renderer loses what a destroyed model shared.
-    QObject proprietario;
-    QList<QObject*> elenco;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (size_t i = 0; i < palle.size(); ++i) {
-        const Palle3D::Posa& b = palle[i];
-        auto* nodo = new NodoPalla(b.numero, TextureDisegnata::preparata(Disegni::palla(b.numero)), Maglie::sfera(1, 96),
-                                   &proprietario);
-        nodo->setPosizione(QVector3D(b.x, b.y, b.z));
-        nodo->setRotazione(b.numero == 0 ? (biancaLiscia ? giro(0, 1, 0, M_PI) : QQuaternion())
-                                         : giro(0, 1, 0, 0.25 - 0.35 * double(i)) * giro(1, 0, 0, -0.18) *
-                                               giro(0, 1, 0, -M_PI / 2));
-        elenco.append(nodo);
-        minX = i ? std::min(minX, b.x) : b.x, maxX = i ? std::max(maxX, b.x) : b.x;
-        minY = i ? std::min(minY, b.y) : b.y, maxY = i ? std::max(maxY, b.y) : b.y;
-    }
-    // One ball diameter and a margin of 0.3 across half the 26-degree field of view.
-    const float distanza = (std::max(maxX - minX, maxY - minY) + 2.3f) * 0.5f / 0.23086818f;
-    s.radice()->setProperty("lato", lato);
-    s.radice()->setProperty("palle", QVariant::fromValue(elenco));
-    s.radice()->setProperty("posCamera", QVector3D((minX + maxX) / 2, (minY + maxY) / 2, distanza));
-    const std::optional<QImage> foto = s.scatta(QSize(lato, lato));
-    // The balls go with this call: the studio lets go of them first.
-    s.radice()->setProperty("palle", QVariant::fromValue(QList<QObject*>()));
-    if (!foto) return {};
-    const QImage& img = *foto;
-    // A platform without a renderer hands back a flat picture: a render has clear
-    // corners and some ball in it.
-    if (img.pixelColor(0, 0).alpha() != 0) return {};
-    for (int y = 0; y < lato; ++y)
-        for (int x = 0; x < lato; ++x)
-            if (img.pixelColor(x, y).alpha() == 255) return img;
-    return {};
+    return studio().usa([&](Studio& st) -> QImage {
+        StudioFoto& s = *st.foto;
+        if (!s.pronto()) return {};
+        // Each ball its own mesh and texture: the renderer loses what a destroyed model shared.
+        QObject proprietario;
+        QList<QObject*> elenco;
+        float minX = 0, maxX = 0, minY = 0, maxY = 0;
+        for (size_t i = 0; i < palle.size(); ++i) {
+            const Palle3D::Posa& b = palle[i];
+            auto* nodo = new NodoPalla(b.numero, TextureDisegnata::preparata(Disegni::palla(b.numero)), Maglie::sfera(1, 96),
+                                       &proprietario);
+            nodo->setPosizione(QVector3D(b.x, b.y, b.z));
+            nodo->setRotazione(b.numero == 0 ? (biancaLiscia ? giro(0, 1, 0, M_PI) : QQuaternion())
+                                             : giro(0, 1, 0, 0.25 - 0.35 * double(i)) * giro(1, 0, 0, -0.18) *
+                                                   giro(0, 1, 0, -M_PI / 2));
+            elenco.append(nodo);
+            minX = i ? std::min(minX, b.x) : b.x, maxX = i ? std::max(maxX, b.x) : b.x;
+            minY = i ? std::min(minY, b.y) : b.y, maxY = i ? std::max(maxY, b.y) : b.y;
+        }
+        // One ball diameter and a margin of 0.3 across half the 26-degree field of view.
+        const float distanza = (std::max(maxX - minX, maxY - minY) + 2.3f) * 0.5f / 0.23086818f;
+        s.radice()->setProperty("lato", lato);
+        s.radice()->setProperty("palle", QVariant::fromValue(elenco));
+        s.radice()->setProperty("posCamera", QVector3D((minX + maxX) / 2, (minY + maxY) / 2, distanza));
+        const std::optional<QImage> foto = s.scatta(QSize(lato, lato));
+        // The balls go with this call: the studio lets go of them first.
+        s.radice()->setProperty("palle", QVariant::fromValue(QList<QObject*>()));
+        if (!foto) return {};
+        const QImage& img = *foto;
+        // A platform without a renderer hands back a flat picture: a render has clear
+        // corners and some ball in it.
+        if (img.pixelColor(0, 0).alpha() != 0) return {};
+        for (int y = 0; y < lato; ++y)
+            for (int x = 0; x < lato; ++x)
+                if (img.pixelColor(x, y).alpha() == 255) return img;
+        return {};
+    });
 }
 
 // Where no 3D rendering is possible: each ball as a shaded disc with its number.

@@ -11,7 +11,15 @@
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QThread>
+#include <QTimer>
+#include <QCoreApplication>
+#include <QPointer>
 #include <cstdio>
+#include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 struct StudioFoto::Dati {
     std::unique_ptr<QOpenGLContext> contesto;
@@ -135,3 +143,64 @@ std::optional<QImage> StudioFoto::scatta(QSize dimensione) {
     // OpenGL keeps the bottom row first.
     return img.mirrored();
 }
+
+namespace riposoStudio {
+
+namespace {
+
+struct Voce {
+    std::function<bool()> libera;
+    QPointer<QTimer> timer;
+};
+
+std::map<const void*, Voce>& voci() {
+    static std::map<const void*, Voce> v;
+    return v;
+}
+
+void restituisci() {
+#if defined(__GLIBC__)
+    // The scene's pictures and buffers were large; without this most of the freed memory
+    // would stay in the process's heap.
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+void registra(const void* chi, std::function<bool()> libera) { voci()[chi].libera = std::move(libera); }
+
+void cancella(const void* chi) {
+    auto it = voci().find(chi);
+    if (it == voci().end()) return;
+    if (it->second.timer && QCoreApplication::instance()) delete it->second.timer;
+    voci().erase(it);
+}
+
+void primaDiCostruire(const void* chi) {
+    bool liberato = false;
+    for (auto& [altro, voce] : voci())
+        if (altro != chi && voce.libera()) liberato = true;
+    if (liberato) restituisci();
+}
+
+void riposa(const void* chi) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
+    auto it = voci().find(chi);
+    if (it == voci().end()) return;
+    Voce& voce = it->second;
+    // The timer belongs to the application, so it goes before the platform does.
+    if (!voce.timer) {
+        voce.timer = new QTimer(app);
+        voce.timer->setSingleShot(true);
+        voce.timer->setInterval(attesa);
+        QObject::connect(voce.timer, &QTimer::timeout, voce.timer, [chi] {
+            auto i = voci().find(chi);
+            if (i != voci().end() && i->second.libera()) restituisci();
+        });
+    }
+    voce.timer->start();
+}
+
+}  // namespace riposoStudio

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QUrl>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,4 +34,71 @@ public:
 private:
     struct Dati;
     std::unique_ptr<Dati> d;
+};
+
+namespace riposoStudio {
+/// How long a studio stands idle before it goes, in milliseconds.
+inline constexpr int attesa = 400;
+/// Enters `chi` among the studios made on demand: `libera` lets its studio go unless it is
+/// in use, and says whether it did.
+void registra(const void* chi, std::function<bool()> libera);
+void cancella(const void* chi);
+/// Before a studio is made, every other one standing idle goes: studios are big, and the
+/// pictures asked for together at the start come from several of them.
+void primaDiCostruire(const void* chi);
+/// (Re)starts the idle time of `chi`; at its end its studio goes unless it is in use.
+void riposa(const void* chi);
+}  // namespace riposoStudio
+
+/// A studio made when a picture is first asked of it and let go once it has stood idle
+/// for a moment, or as soon as another studio is needed. Each studio holds a graphics
+/// context, a scene and its render targets: tens of megabytes that a program showing its
+/// pictures from the cache no longer needs, and that would add up if every kind of picture
+/// kept its own. `T` is the studio with what it shows; its destructor lets go of all of
+/// it. Without an event loop (or once the application has gone) the last studio made
+/// simply stays to the end of the process.
+template <class T>
+class StudioAlBisogno {
+public:
+    using Fabbrica = std::function<std::unique_ptr<T>()>;
+    explicit StudioAlBisogno(Fabbrica fabbrica) : m_fabbrica(std::move(fabbrica)) {
+        riposoStudio::registra(this, [this] {
+            if (m_inUso > 0 || !m_studio) return false;
+            m_studio.reset();
+            return true;
+        });
+    }
+    StudioAlBisogno(const StudioAlBisogno&) = delete;
+    StudioAlBisogno& operator=(const StudioAlBisogno&) = delete;
+    // At the end of the process the platform may already be gone: a studio still there
+    // is left to the system rather than torn down after it.
+    ~StudioAlBisogno() {
+        riposoStudio::cancella(this);
+        (void)m_studio.release();
+    }
+
+    /// Runs `f` on the studio, made first if it is not there, and returns what `f` returns.
+    template <class F>
+    auto usa(F&& f) {
+        if (!m_studio) {
+            riposoStudio::primaDiCostruire(this);
+            m_studio = m_fabbrica();
+        }
+        struct InUso {
+            StudioAlBisogno& s;
+            explicit InUso(StudioAlBisogno& s) : s(s) { ++s.m_inUso; }
+            ~InUso() {
+                --s.m_inUso;
+                riposoStudio::riposa(&s);
+            }
+        } inUso(*this);
+        return f(*m_studio);
+    }
+    /// Whether the studio is there now.
+    bool presente() const { return m_studio != nullptr; }
+
+private:
+    Fabbrica m_fabbrica;
+    std::unique_ptr<T> m_studio;
+    int m_inUso = 0;
 };

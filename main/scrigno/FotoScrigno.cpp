@@ -18,33 +18,33 @@ namespace {
 // renderer spares multisampling.
 constexpr int sovra = 2;
 
-// The studio and the chest it shows. It lives to the end of the process: torn down after
-// the application, its graphics would outlive their platform.
+// The studio and the chest it shows, made when a picture is asked for and let go when it
+// has stood idle.
 struct Studio {
-    StudioFoto* foto = nullptr;
-    Modello* scrigno = nullptr;
+    std::unique_ptr<StudioFoto> foto;
+    std::unique_ptr<Modello> scrigno;
+    ~Studio() { foto.reset(); }  // the view goes before the chest it shows
 };
 
-Studio& studio() {
-    static Studio s = [] {
-        Studio st;
-        st.scrigno = new Modello(TipoScrigno::legno);
-        st.foto = new StudioFoto(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scrigno/FotoScrigno.qml")),
-                                 {{"scrigno", QVariant::fromValue(st.scrigno)}});
+StudioAlBisogno<Studio>& studio() {
+    static StudioAlBisogno<Studio> s([] {
+        auto st = std::make_unique<Studio>();
+        st->scrigno = std::make_unique<Modello>(TipoScrigno::legno);
+        st->foto = std::make_unique<StudioFoto>(
+            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scrigno/FotoScrigno.qml")),
+            QVariantMap{{"scrigno", QVariant::fromValue(st->scrigno.get())}});
         return st;
-    }();
+    });
     return s;
 }
 
 // A chest of that kind on the studio's stage; the previous one goes.
-Modello* inScena(TipoScrigno tipo) {
-    Studio& s = studio();
+Modello* inScena(Studio& s, TipoScrigno tipo) {
     if (!s.foto->pronto()) return nullptr;
-    auto* nuovo = new Modello(tipo);
-    s.foto->radice()->setProperty("scrigno", QVariant::fromValue(nuovo));
-    delete s.scrigno;
-    s.scrigno = nuovo;
-    return nuovo;
+    auto nuovo = std::make_unique<Modello>(tipo);
+    s.foto->radice()->setProperty("scrigno", QVariant::fromValue(nuovo.get()));
+    s.scrigno = std::move(nuovo);
+    return s.scrigno.get();
 }
 
 // A picture of one flat colour (or none) is what a platform without a renderer gives.
@@ -57,8 +57,8 @@ bool sembraFoto(const QImage& img) {
     return false;
 }
 
-std::optional<QImage> scatta(QSize dimensione) {
-    auto img = studio().foto->scatta(dimensione * sovra);
+std::optional<QImage> scatta(Studio& s, QSize dimensione) {
+    auto img = s.foto->scatta(dimensione * sovra);
     if (!img || !sembraFoto(*img)) return std::nullopt;
     return img->scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -66,10 +66,13 @@ std::optional<QImage> scatta(QSize dimensione) {
 }  // namespace
 
 QImage fotografa(TipoScrigno tipo, int lato) {
-    Modello* m = inScena(tipo);
-    if (!m || lato < 1) return {};
-    m->puntaCamera(QVector3D(0.8f, 1.42f, 2.95f), QVector3D(0, 0.42f, 0));
-    return scatta(QSize(lato, lato)).value_or(QImage());
+    if (lato < 1) return {};
+    return studio().usa([&](Studio& s) -> QImage {
+        Modello* m = inScena(s, tipo);
+        if (!m) return {};
+        m->puntaCamera(QVector3D(0.8f, 1.42f, 2.95f), QVector3D(0, 0.42f, 0));
+        return scatta(s, QSize(lato, lato)).value_or(QImage());
+    });
 }
 
 bool salvaFotogrammi(const QString& cartella, double fps, double durata) {
@@ -81,22 +84,22 @@ bool salvaFotogrammi(const QString& cartella, double fps, double durata) {
     const int n = int(prodotto);
     bool riuscita = true;
     const QDir dir(cartella);
-    for (const TipoScrigno tipo : tipoScrigno::tutti) {
-        Modello* m = inScena(tipo);
+    for (const TipoScrigno tipo : tipoScrigno::tutti) studio().usa([&](Studio& s) {
+        Modello* m = inScena(s, tipo);
         if (m) m->preparaMonete();
         for (int i = 0; i <= n; ++i) {
             const QString nome = dir.filePath(QString::asprintf("scrigno-%d-%02d.png", tipoScrigno::raw(tipo), i));
             std::optional<QImage> img;
             if (m) {
                 m->impostaFotogramma(i / fps);
-                img = scatta(QSize(700, 500));
+                img = scatta(s, QSize(700, 500));
             }
             if (!img || !img->save(nome, "PNG")) {
                 std::fprintf(stderr, "fotogramma dello scrigno non scritto: %s\n", qPrintable(nome));
                 riuscita = false;
             }
         }
-    }
+    });
     return riuscita;
 }
 
