@@ -6,6 +6,7 @@
 #include <QQuaternion>
 #include <QQuickItem>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "Disegni.h"
@@ -61,15 +62,23 @@ QImage rendi(const std::vector<Palle3D::Posa>& palle, int lato, bool biancaLisci
         float minX = 0, maxX = 0, minY = 0, maxY = 0;
         for (size_t i = 0; i < palle.size(); ++i) {
             const Palle3D::Posa& b = palle[i];
-            auto* nodo = new NodoPalla(b.numero, TextureDisegnata::preparata(Disegni::palla(b.numero)), Maglie::sfera(1, 96),
-                                       &proprietario);
+            minX = i ? std::min(minX, b.x) : b.x, maxX = i ? std::max(maxX, b.x) : b.x;
+            minY = i ? std::min(minY, b.y) : b.y, maxY = i ? std::max(maxY, b.y) : b.y;
+        }
+        // The ball textures as fine as the picture shows them: the texture's width wraps
+        // the whole sphere, about π ball diameters of the picture (the full 2048 for a
+        // single large ball, a few hundred for a rack in a small picture).
+        const double diametro = 2.0 * lato / (std::max(maxX - minX, maxY - minY) + 2.3);
+        const int larghezza = std::clamp(int(std::bit_ceil(unsigned(std::ceil(M_PI * diametro)))), 256, 2048);
+        for (size_t i = 0; i < palle.size(); ++i) {
+            const Palle3D::Posa& b = palle[i];
+            auto* nodo = new NodoPalla(b.numero, TextureDisegnata::preparata(Disegni::palla(b.numero, larghezza)),
+                                       Maglie::sfera(1, 96), &proprietario);
             nodo->setPosizione(QVector3D(b.x, b.y, b.z));
             nodo->setRotazione(b.numero == 0 ? (biancaLiscia ? giro(0, 1, 0, M_PI) : QQuaternion())
                                              : giro(0, 1, 0, 0.25 - 0.35 * double(i)) * giro(1, 0, 0, -0.18) *
                                                    giro(0, 1, 0, -M_PI / 2));
             elenco.append(nodo);
-            minX = i ? std::min(minX, b.x) : b.x, maxX = i ? std::max(maxX, b.x) : b.x;
-            minY = i ? std::min(minY, b.y) : b.y, maxY = i ? std::max(maxY, b.y) : b.y;
         }
         // One ball diameter and a margin of 0.3 across half the 26-degree field of view.
         const float distanza = (std::max(maxX - minX, maxY - minY) + 2.3f) * 0.5f / 0.23086818f;

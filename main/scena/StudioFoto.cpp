@@ -141,7 +141,7 @@ std::optional<QImage> StudioFoto::scatta(QSize dimensione) {
     f->glBindFramebuffer(GL_FRAMEBUFFER, d->contesto->defaultFramebufferObject());
     if (f->glGetError() != GL_NO_ERROR) return std::nullopt;
     // OpenGL keeps the bottom row first.
-    return img.mirrored();
+    return std::move(img).mirrored();  // in place: no second copy of a large picture
 }
 
 namespace riposoStudio {
