@@ -186,6 +186,9 @@ void ClienteServer::invia(const std::shared_ptr<Operazione>& op) {
     auto* dati = new CorpoUnaVolta(corpo);
     QNetworkReply* r = rete_->sendCustomRequest(richiesta, op->metodo, dati);
     dati->setParent(r);
+    // Qt's network thread stops taking the body in while this much of it waits unread, so
+    // a busy main thread never lets a reply pile up behind its back.
+    r->setReadBufferSize(256 * 1024);
     op->risposta = r;
     op->ricevuto.clear();
     op->troppo = false;

@@ -402,7 +402,9 @@ TEST_F(VisteAccesso, GoogleConPassoDelNomeEAnnulla) {
 // the server answers. Once signed in, a later failed check leaves the game usable.
 TEST_F(VisteAccesso, AttesaSenzaReteERiprova) {
     contoSalvato();
-    server->interviene("v1/io", {.ritardo = 1500, .stato = 502});
+    // The check's answer is held long enough for the gate to be seen waiting even where
+    // the scene takes seconds to build (a sanitized build).
+    server->interviene("v1/io", {.ritardo = 3500, .stato = 502});
     avvia();
     ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("attesa"); }));
     ASSERT_TRUE(attendi("schermoAttesa"));

@@ -166,6 +166,15 @@ void ServerFinto::scriviEnorme(QTcpSocket* s, int stato, qint64 quanti, bool con
             s->disconnectFromHost();
         }
     };
+    ++enormiInCorso_;
+    auto finita = std::make_shared<bool>(false);
+    auto fine = [this, finita] {
+        if (*finita) return;
+        *finita = true;
+        --enormiInCorso_;
+    };
+    connect(s, &QTcpSocket::disconnected, this, fine);
+    connect(s, &QObject::destroyed, this, fine);
     connect(s, &QTcpSocket::bytesWritten, this, pompa);
     pompa();
 }

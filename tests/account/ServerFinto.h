@@ -81,6 +81,8 @@ public:
     const std::vector<Richiesta>& richieste() const { return richieste_; }
     /// Bytes of the `enorme` bodies written so far.
     qint64 inviatiEnormi() const { return inviatiEnormi_; }
+    /// Huge bodies still being written on a connection not yet closed.
+    int enormiInCorso() const { return enormiInCorso_; }
     std::vector<Richiesta> richiesteA(const QString& percorso) const;
     int quante(const QString& percorso) const { return static_cast<int>(richiesteA(percorso).size()); }
     void dimenticaRichieste() { richieste_.clear(); }
@@ -141,4 +143,5 @@ private:
     std::int64_t prossimoId_ = 1;
     int contatore_ = 0;
     qint64 inviatiEnormi_ = 0;
+    int enormiInCorso_ = 0;
 };

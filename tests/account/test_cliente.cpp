@@ -303,6 +303,9 @@ TEST_F(Cliente, RispostaOltreIlTettoLasciataCadereMentreArriva) {
     };
     ClienteServer c(server->base(), 3000ms);
     for (const auto& caso : casi) {
+        // The previous body's connection is closed first: what it still pushes out is not
+        // this case's (a slow build can take a while to notice the client's hang-up).
+        ASSERT_TRUE(aspetta([&] { return server->enormiInCorso() == 0; }, 20000));
         server->dimenticaRichieste();
         const qint64 prima = server->inviatiEnormi();
         server->interviene("v1/io", {.stato = 200, .enorme = caso.byte, .senzaLunghezza = !caso.conLunghezza});
