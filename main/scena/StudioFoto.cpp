@@ -11,10 +11,10 @@
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
-#include <QThread>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <map>
 #if defined(__GLIBC__)
@@ -178,6 +178,9 @@ void cancella(const void* chi) {
 }
 
 void primaDiCostruire(const void* chi) {
+    // The studios belong to the GUI thread: only there are the others let go.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) return;
     bool liberato = false;
     for (auto& [altro, voce] : voci())
         if (altro != chi && voce.libera()) liberato = true;
