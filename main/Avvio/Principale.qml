@@ -205,6 +205,8 @@ Item {
         property: "coperta"
         value: stratoScrigno.fase === 1 || stratoPremio.fase === 1
     }
+    // The backdrop outlives this view: it is never left standing still behind it.
+    Component.onDestruction: SalaMenu.coperta = false
 
     // ---- 7 and 8: the updater ----
 
