@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -169,22 +168,13 @@ protected:
     }
     /// Types into the input of the field named `campo` (clicked first, as a player would).
     void scrivi(const QString& campo, const QString& testo) {
-        // A field still settling (a card sliding in on a busy machine) can be made again
-        // under the keys: typed into once more when nothing at all arrived.
-        for (int volta = 0; volta < 2; ++volta) {
-            QQuickItem* c = attendi(campo);
-            ASSERT_TRUE(c) << campo.toStdString();
-            QPointer<QQuickItem> ingresso =
-                c->objectName() == QLatin1String("campoCodice") ? c : c->findChild<QQuickItem*>("ingresso");
-            ASSERT_TRUE(ingresso);
-            fotogramma();
-            ::clicca(finestra, ingresso);
-            ASSERT_TRUE(aspetta([&] { return ingresso && ingresso->hasActiveFocus(); }));
-            digita(testo);
-            fotogramma();
-            if (testo.isEmpty() || (ingresso && !ingresso->property("text").toString().isEmpty())) return;
-        }
-        ADD_FAILURE() << "nothing typed arrived in " << campo.toStdString();
+        QQuickItem* c = attendi(campo);
+        ASSERT_TRUE(c) << campo.toStdString();
+        QQuickItem* ingresso = c->objectName() == QLatin1String("campoCodice") ? c : c->findChild<QQuickItem*>("ingresso");
+        ASSERT_TRUE(ingresso);
+        ::clicca(finestra, ingresso);
+        ASSERT_TRUE(aspetta([&] { return ingresso->hasActiveFocus(); }));
+        digita(testo);
     }
     /// Types `testo` key by key into whatever holds the focus.
     void digita(const QString& testo) {
