@@ -181,9 +181,9 @@ TEST_P(FinestreDelGioco, sopraLaHomeEVaViaDaSola) {
     // Under the nine-tenths-black windows the menus' table stands still; under the others
     // it goes on turning.
     const bool copre = QByteArray(f.nome) == "scrigno" || QByteArray(f.nome) == "premioMostrato";
+    ASSERT_TRUE(aspetta([&] { return SalaMenu::condivisa()->coperta() == copre; }));
     const double giro = SalaMenu::condivisa()->giro();
     ASSERT_TRUE(fotogrammi(20));
-    EXPECT_EQ(SalaMenu::condivisa()->coperta(), copre);
     if (copre) EXPECT_EQ(SalaMenu::condivisa()->giro(), giro);
     else EXPECT_TRUE(aspetta([&] { return SalaMenu::condivisa()->giro() != giro; }));
     if (f.chiudi) {
