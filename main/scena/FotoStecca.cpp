@@ -19,10 +19,7 @@ namespace {
 
 // The studio of the cue pictures, with its lighting picture: its shaders are compiled
 // once for every picture asked of it together.
-struct Studio {
-    QObject proprietario;
-    std::unique_ptr<StudioFoto> foto;
-};
+using Studio = StudioConOggetti;
 
 StudioAlBisogno<Studio>& studio() {
     static StudioAlBisogno<Studio> s([] {

@@ -25,10 +25,7 @@ QQuaternion giro(float x, float y, float z, double radianti) {
 
 // The studio of the ball pictures, with the lighting it owns: its shaders are compiled
 // once for every picture asked of it together.
-struct Studio {
-    QObject proprietario;
-    std::unique_ptr<StudioFoto> foto;
-};
+using Studio = StudioConOggetti;
 
 StudioAlBisogno<Studio>& studio() {
     static StudioAlBisogno<Studio> s([] {

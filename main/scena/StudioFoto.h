@@ -5,6 +5,7 @@
 // renderer for every picture, the studio compiles its shaders once: a series of
 // pictures of one kind (balls, cues, tables) costs one start-up and then a frame each.
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <QUrl>
 #include <QVariantMap>
@@ -49,6 +50,13 @@ void primaDiCostruire(const void* chi);
 /// (Re)starts the idle time of `chi`; at its end its studio goes unless it is in use.
 void riposa(const void* chi);
 }  // namespace riposoStudio
+
+/// A studio with the objects it was handed at its making (textures, lights), which go
+/// with it.
+struct StudioConOggetti {
+    QObject proprietario;
+    std::unique_ptr<StudioFoto> foto;
+};
 
 /// A studio made when a picture is first asked of it and let go once it has stood idle
 /// for a moment, or as soon as another studio is needed. Each studio holds a graphics
