@@ -16,6 +16,7 @@
 #include <QUrlQuery>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -160,10 +161,34 @@ protected:
         aspetta([&] { return (i = trova(nome)) != nullptr; });
         return i;
     }
+    /// The item a left click at scene point `p` goes to: the topmost visible, enabled item
+    /// under it that takes the left button, searched as Qt Quick delivers a press.
+    static QQuickItem* bersaglio(QQuickItem* item, QPointF p) {
+        if (!item->isVisible() || !item->isEnabled()) return nullptr;
+        QList<QQuickItem*> figli = item->childItems();
+        std::stable_sort(figli.begin(), figli.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        for (auto f = figli.crbegin(); f != figli.crend(); ++f)
+            if (QQuickItem* r = bersaglio(*f, p)) return r;
+        const bool prende = item->acceptedMouseButtons() & Qt::LeftButton;
+        return prende && item->contains(item->mapFromScene(p)) ? item : nullptr;
+    }
+    /// Whether a click at the centre of `i` reaches `i` (or what it holds): nothing lies
+    /// over it, such as a button that has just been shown and not yet laid out in its
+    /// column (Google sign-in offered while the card is on screen shows its button at the
+    /// column's top until the next frame places it).
+    bool inCima(QQuickItem* i) const {
+        QQuickItem* r = bersaglio(finestra->contentItem(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+        while (r && r != i) r = r->parentItem();
+        return r == i;
+    }
     bool clicca(const QString& nome) {
         QQuickItem* b = attendi(nome);
         if (!b) return false;
         fotogramma();
+        if (!aspetta([&] { return inCima(b); })) {
+            ADD_FAILURE() << nome.toStdString() << " lies under something else";
+            return false;
+        }
         return ::clicca(finestra, b);
     }
     /// Types into the input of the field named `campo` (clicked first, as a player would).
@@ -172,6 +197,7 @@ protected:
         ASSERT_TRUE(c) << campo.toStdString();
         QQuickItem* ingresso = c->objectName() == QLatin1String("campoCodice") ? c : c->findChild<QQuickItem*>("ingresso");
         ASSERT_TRUE(ingresso);
+        ASSERT_TRUE(aspetta([&] { return inCima(c); })) << campo.toStdString() << " lies under something else";
         ::clicca(finestra, ingresso);
         ASSERT_TRUE(aspetta([&] { return ingresso->hasActiveFocus(); }));
         digita(testo);
@@ -184,6 +210,7 @@ protected:
         QQuickItem* c = attendi(campo);
         ASSERT_TRUE(c);
         QQuickItem* ingresso = c->findChild<QQuickItem*>("ingresso");
+        ASSERT_TRUE(aspetta([&] { return inCima(c); })) << campo.toStdString() << " lies under something else";
         ::clicca(finestra, ingresso);
         QTest::keyClick(finestra, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(finestra, Qt::Key_Backspace);
