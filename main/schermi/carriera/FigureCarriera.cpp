@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "Figure.h"
@@ -31,6 +32,12 @@ void TelaOmbraSala::disegna(QPainter& p, const QRectF& r) {
     velo.setColorAt(280 / lontano, nero(0));
     velo.setColorAt(1, nero(0.55));
     p.fillRect(r, velo);
+}
+
+void TelaOmbraSala::geometryChange(const QRectF& nuova, const QRectF& vecchia) {
+    Tela::geometryChange(nuova, vecchia);
+    setTextureSize(QSize(std::max(1, int(std::ceil(nuova.width() / riduzione))),
+                         std::max(1, int(std::ceil(nuova.height() / riduzione)))));
 }
 
 QPainterPath TelaSimboloCarriera::percorso(const QString& nome, const QRectF& r) {

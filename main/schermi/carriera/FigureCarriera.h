@@ -18,8 +18,13 @@ class TelaOmbraSala : public Tela {
     TELA_PROPRIETA(QColor, tinta, Tinta, QColor::fromRgbF(0.02f, 0.10f, 0.07f))
 public:
     using Tela::Tela;
+    /// The shade is nothing but broad gradients: it is painted at a quarter of the item's
+    /// side and stretched with smooth filtering, which looks the same and spares a full
+    /// window's picture in memory and again on the graphics card.
+    static constexpr int riduzione = 4;
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
+    void geometryChange(const QRectF& nuova, const QRectF& vecchia) override;
 };
 
 /// A symbol of these screens by its design name ("star.fill", "crown.fill", "lock.fill",
