@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Brontavia.Interfaccia
+import Brontavia.Scena
 
 // The application's one window, without the desktop's frame: the title strip at the top
 // with the window buttons, the menus and the handle that moves the window; below it the
@@ -73,7 +74,7 @@ Window {
                 if (voluta)
                     setSource("qrc:/qt-project.org/imports/Brontavia/Sigla/SchermoSigla.qml", { regia: finestra.app.sigla })
                 else
-                    source = ""
+                    Congedo.poi(item, () => { if (!sigla.voluta) sigla.source = "" })
             }
         }
     }

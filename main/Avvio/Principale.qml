@@ -41,8 +41,19 @@ Item {
             NumberAnimation { duration: strato.durata; easing.type: Easing.BezierSpline; easing.bezierCurve: strato.curva }
         }
         anchors.fill: parent
-        active: voluto || fase > 0
+        // Held while the window fades out, and for the frames in which a 3D view inside it
+        // lets its pictures go.
+        property bool tiene: false
+        active: voluto || tiene
         enabled: voluto
+        onVolutoChanged: if (!voluto && item !== null) {
+            tiene = true
+            if (fase === 0) congeda()
+        }
+        onFaseChanged: if (!voluto && fase === 0 && tiene) congeda()
+        function congeda() {
+            Congedo.poi(strato.item, () => { if (!strato.voluto) strato.tiene = false })
+        }
         // The field's last value, held while the window goes away after the field has
         // been cleared (the window is made before the layer completes: hence the binding
         // at first, given up at completion).
@@ -121,7 +132,12 @@ Item {
             Behavior on fase {
                 NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: radice.curvaMorbida }
             }
-            onFaseChanged: if (uscendo && fase === 0) destroy()
+            // A screen with a 3D view lets the view's pictures go before it goes.
+            onFaseChanged: if (uscendo && fase === 0 && !congedo) {
+                congedo = true
+                Congedo.poi(p, () => p.destroy())
+            }
+            property bool congedo: false
             readonly property Item schermo: caricatore.item
             Loader {
                 id: caricatore

@@ -101,6 +101,12 @@ RegiaSigla::RegiaSigla(Servizi servizi, std::function<void()> fine, QObject* par
     avanza(0);
 }
 
+void RegiaSigla::affidaTavolo(QObject* vista) {
+    if (!vista || !m_tavoloProprio || !m_tavolo) return;
+    m_tavolo->setParent(vista);
+    m_tavoloProprio = false;
+}
+
 RegiaSigla::~RegiaSigla() {
     // The film's view may still be on screen for a moment: the table goes after it.
     if (m_tavoloProprio && m_tavolo) m_tavolo->deleteLater();

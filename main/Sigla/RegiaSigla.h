@@ -92,6 +92,10 @@ public:
     Q_INVOKABLE void passo(double dt);
     /// Ends the intro (the skip button, Escape, the end of the film); once only.
     Q_INVOKABLE void chiudi();
+    /// The film's view takes the table scene the director made (if it made one) and keeps
+    /// it until the view itself goes: the view outlives the director by the frames in
+    /// which it lets its pictures go.
+    Q_INVOKABLE void affidaTavolo(QObject* vista);
 
     double velo() const { return m_velo; }
     bool cinema() const { return m_cinema; }
@@ -143,7 +147,7 @@ private:
     SuoniGioco* m_suoni;
     std::function<void()> m_vetrina;
     Preferenze* m_preferenze;
-    ScenaTavolo* m_tavolo;
+    QPointer<ScenaTavolo> m_tavolo;
     bool m_tavoloProprio;
     double m_scalaAttese;
     std::function<void()> m_fine;

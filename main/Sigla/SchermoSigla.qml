@@ -27,6 +27,7 @@ Item {
     VistaSigla {
         anchors.fill: parent
         regia: schermo.regia
+        mostra: !(schermo.regia?.nero ?? false) || neroFinale.opacity < 1
     }
 
     Vignetta {
@@ -142,6 +143,7 @@ Item {
 
     // The final black.
     Rectangle {
+        id: neroFinale
         anchors.fill: parent
         color: "black"
         opacity: (schermo.regia?.nero ?? true) ? 1 : 0

@@ -10,19 +10,34 @@ import Brontavia.Sigla
 Item {
     id: film
     required property RegiaSigla regia
-    // The table scene is the match controller's and outlives the director, which may go
-    // a moment before this view does.
+    // The director goes a moment before this view does: the view keeps the table scene
+    // the director made for it.
     property ScenaTavolo scena: null
-    Component.onCompleted: scena = regia ? regia.scena : null
+    Component.onCompleted: {
+        scena = regia ? regia.scena : null
+        if (regia) regia.affidaTavolo(film)
+    }
 
     Rectangle {
         anchors.fill: parent
         color: "black"
     }
 
+    /// False once nothing of the film shows (the final black covers it): the table's view
+    /// lets its pictures go and goes, before the home under the film is drawn.
+    property bool mostra: true
+    onMostraChanged: {
+        if (mostra)
+            tavolo.tenuto = true
+        else
+            Congedo.poi(tavolo.item, () => { if (!film.mostra) tavolo.tenuto = false })
+    }
+
     Loader {
+        id: tavolo
+        property bool tenuto: true
         anchors.fill: parent
-        active: film.scena !== null
+        active: film.scena !== null && tenuto
         sourceComponent: VistaTavolo {
             scena: film.scena
             inquadra: false

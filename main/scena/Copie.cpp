@@ -1,7 +1,14 @@
 #include "Copie.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
+#include <memory>
 
 namespace {
 // Once the object the copy is declared in has begun to be destroyed, the copy goes
@@ -123,4 +130,60 @@ QByteArray CopiaIstanze::getInstanceBuffer(int* instanceCount) {
     }
     if (instanceCount) *instanceCount = m_sorgente->quante();
     return m_sorgente->dati();
+}
+
+int Congedo::libera(QObject* radice) {
+    if (!radice) return 0;
+    QList<QObject*> copie;
+    for (QObject* c : radice->findChildren<QObject*>())
+        if (qobject_cast<CopiaTexture*>(c) || qobject_cast<CopiaGeometria*>(c) || qobject_cast<CopiaIstanze*>(c))
+            copie.append(c);
+    qDeleteAll(copie);
+    return int(copie.size());
+}
+
+void Congedo::poi(QQuickItem* radice, QJSValue fatto) {
+    poi(radice, [fatto]() mutable {
+        if (fatto.isCallable()) fatto.call();
+    });
+}
+
+void Congedo::poi(QQuickItem* radice, std::function<void()> fatto) {
+    QQuickWindow* finestra = radice ? radice->window() : nullptr;
+    if (libera(radice) == 0 || !finestra) {
+        fatto();
+        return;
+    }
+    // Once, on the first of the frame and the time limit, and only while the view is
+    // still there to take away.
+    struct Attesa {
+        QPointer<QQuickItem> vista;
+        std::function<void()> fatto;
+        QMetaObject::Connection fotogramma, tempo;
+        int fotogrammi = 0;
+        void chiudi() {
+            QObject::disconnect(fotogramma);
+            QObject::disconnect(tempo);
+            if (auto f = std::exchange(fatto, nullptr); f && vista) f();
+#ifdef __GLIBC__
+            // The view's pictures were large blocks: the allocator gives their pages back
+            // once the view has gone too.
+            QTimer::singleShot(100, [] { malloc_trim(0); });
+#endif
+        }
+    };
+    auto attesa = std::make_shared<Attesa>();
+    attesa->vista = radice;
+    attesa->fatto = std::move(fatto);
+    auto* limite = new QTimer(radice);
+    limite->setSingleShot(true);
+    attesa->tempo = QObject::connect(limite, &QTimer::timeout, limite, [attesa] { attesa->chiudi(); });
+    // Two frames, the second surely synchronised after the copies went (a threaded render
+    // loop may be finishing one already); queued, out of the window's frame.
+    attesa->fotogramma = QObject::connect(finestra, &QQuickWindow::frameSwapped, radice, [attesa, finestra] {
+        if (++attesa->fotogrammi >= 2) attesa->chiudi();
+        else finestra->update();
+    }, Qt::QueuedConnection);
+    limite->start(1000);
+    finestra->update();
 }

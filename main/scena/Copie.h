@@ -18,10 +18,13 @@
 // A copy shares its source's bytes (Qt's byte arrays are counted), so it costs a few
 // small objects, not a second picture; an instance table's copy follows every rebuild of
 // its source. The three copies differ only in what they copy: moc allows no template.
+#include <QJSValue>
+#include <functional>
 #include <QPointer>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
 #include <QQuick3DTextureData>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class TabellaIstanze;
@@ -112,4 +115,32 @@ protected:
 private:
     QPointer<TabellaIstanze> m_sorgente;
     QMetaObject::Connection m_rifatta;
+};
+
+/// How a view that shows copies is taken away while the window keeps another 3D view.
+///
+/// Qt Quick 3D 6.4 lets a picture or a mesh go from the window's renderer only while the
+/// view that showed it still lives: a view destroyed with its copies inside leaves their
+/// pictures and meshes behind for as long as the window has another 3D view, which in
+/// this game is always (the menus' table lies under every screen), about 27 MB a view.
+/// So whatever takes such a view away hands it here first: its copies go at once, the
+/// window draws a frame in which the renderer lets their pictures go, and then `fatto`
+/// takes the view away. The view should be out of sight by then (it would draw one frame
+/// without its pictures).
+class Congedo : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Congedo(QObject* genitore = nullptr) : QObject(genitore) {}
+
+    /// Destroys every copy under `radice` in the object tree; how many.
+    Q_INVOKABLE static int libera(QObject* radice);
+    /// libera(radice), then calls `fatto` once the window of `radice` has drawn the frames
+    /// that let the copies' pictures go (after a second at most, should no frame come), if
+    /// `radice` is still there; at once when `radice` is null, in no window or holds no
+    /// copy.
+    Q_INVOKABLE void poi(QQuickItem* radice, QJSValue fatto);
+    /// The same for C++ callers.
+    static void poi(QQuickItem* radice, std::function<void()> fatto);
 };

@@ -4,12 +4,15 @@
 // the X server of scripts/test.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QTest>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -80,6 +83,75 @@ TEST(Viste, SopraUnaScenaCheResta) {
     sbagliata->setParentItem(w.contentItem());
     ASSERT_TRUE(fotogrammi(&w, 2));
     EXPECT_GT(sorgentiInVista(), 0);
+}
+
+namespace {
+// Resident memory of this process, in MB.
+double residente() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& riga : f.readAll().split('\n'))
+        if (riga.startsWith("VmRSS:")) return riga.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+}  // namespace
+
+// A window that keeps one 3D view while others come and go over scenes of their own (the
+// menus' table under a match, a film, a chest): each one that goes through Congedo leaves
+// nothing behind. Without it every view left about 27 MB of pictures and meshes.
+TEST(Viste, LeVisteCheVannoNonLascianoNulla) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    ScenaTavolo scena;
+    scena.preparaPalle(rack());
+    QQuickWindow w;
+    w.resize(800, 500);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QQmlEngine motore;
+    QQmlComponent componente(&motore);
+    componente.setData("import QtQuick\nimport Brontavia.Scena\nVistaTavolo {}", {});
+    ASSERT_TRUE(componente.isReady()) << componente.errorString().toStdString();
+    std::unique_ptr<QQuickItem> resta(qobject_cast<QQuickItem*>(
+        componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&scena)}})));
+    resta->setParentItem(w.contentItem());
+    resta->setSize(QSizeF(800, 500));
+    ASSERT_TRUE(fotogrammi(&w, 2));
+    const int primaInVista = sorgentiInVista();
+
+    double dopoDue = 0;
+    const int giri = 8;
+    for (int giro = 0; giro < giri; ++giro) {
+        auto propria = std::make_unique<ScenaTavolo>();
+        propria->preparaPalle(rack());
+        QPointer<QQuickItem> vista(qobject_cast<QQuickItem*>(
+            componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(propria.get())}})));
+        ASSERT_TRUE(vista);
+        vista->setParentItem(w.contentItem());
+        vista->setSize(QSizeF(800, 500));
+        ASSERT_TRUE(fotogrammi(&w, 2));
+        vista->setOpacity(0);
+        bool fatto = false;
+        Congedo::poi(vista, [&] {
+            fatto = true;
+            delete vista.data();
+        });
+        EXPECT_FALSE(fatto) << "la vista va prima che le sue copie siano lasciate";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fatto; }, 10000));
+        ASSERT_TRUE(fotogrammi(&w, 1));
+        propria.reset();
+        if (giro == 1) dopoDue = residente();
+    }
+    const double perVista = (residente() - dopoDue) / (giri - 2);
+    std::fprintf(stderr, "%.1f MB per vista\n", perVista);
+    EXPECT_LT(perVista, 12.0) << "MB lasciati da ogni vista";
+    EXPECT_EQ(sorgentiInVista(), primaInVista);
+
+    // With no copy and with no view, at once.
+    int volte = 0;
+    Congedo::poi(nullptr, [&] { ++volte; });
+    QQuickItem vuoto;
+    Congedo::poi(&vuoto, [&] { ++volte; });
+    EXPECT_EQ(volte, 2);
 }
 
 TEST(Viste, UnaCopiaSegueLeSueTabelle) {

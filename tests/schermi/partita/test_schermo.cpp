@@ -193,6 +193,11 @@ struct SchermoPartita : ::testing::Test {
         ASSERT_EQ(g->fase(), Fase::pallaInMano);
         ASSERT_EQ(g->partita().turno, 0);
         ASSERT_TRUE(aspetta([&] { return elemento("barraPotenza") && elemento("sceltaEffetto"); }));
+        // The home has gone (it has a disc of its own): the first disc is the match's.
+        ASSERT_TRUE(aspetta([&] {
+            QQuickItem* disco = elemento("disco");
+            return disco && elemento("sceltaEffetto")->isAncestorOf(disco);
+        }));
         ASSERT_TRUE(fotogrammi(2));
     }
     /// The match ends (with its celebration when won) and its report is set.
