@@ -154,8 +154,8 @@ void Congedo::poi(QQuickItem* radice, std::function<void()> fatto) {
         fatto();
         return;
     }
-    // Once, on the first of the frame and the time limit, and only while the view is
-    // still there to take away.
+    // Once, on the first of the second frame and the time limit, and only while the view
+    // is still there to take away.
     struct Attesa {
         QPointer<QQuickItem> vista;
         std::function<void()> fatto;

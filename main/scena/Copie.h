@@ -19,13 +19,13 @@
 // small objects, not a second picture; an instance table's copy follows every rebuild of
 // its source. The three copies differ only in what they copy: moc allows no template.
 #include <QJSValue>
-#include <functional>
 #include <QPointer>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
 #include <QQuick3DTextureData>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class TabellaIstanze;
 
@@ -124,9 +124,9 @@ private:
 /// pictures and meshes behind for as long as the window has another 3D view, which in
 /// this game is always (the menus' table lies under every screen), about 27 MB a view.
 /// So whatever takes such a view away hands it here first: its copies go at once, the
-/// window draws a frame in which the renderer lets their pictures go, and then `fatto`
-/// takes the view away. The view should be out of sight by then (it would draw one frame
-/// without its pictures).
+/// window draws the frames in which the renderer lets their pictures go, and then `fatto`
+/// takes the view away. The view should be out of sight by then (it would draw those
+/// frames without its pictures).
 class Congedo : public QObject {
     Q_OBJECT
     QML_ELEMENT
