@@ -1,4 +1,4 @@
-// The gold coin: a 3D render of a thin metal disc, made once.
+// The gold coin: a 3D render of a thin metal disc, made once (or shipped ready-made).
 #include "Premi.h"
 
 #include <QFile>
@@ -8,6 +8,7 @@
 
 #include "Disegni.h"
 #include "Geometria.h"
+#include "ImmaginiPronte.h"
 #include "Maglie.h"
 #include "Materiale.h"
 #include "StudioFoto.h"
@@ -109,9 +110,10 @@ QImage disegnata() {
 }  // namespace
 
 const QImage& Premi::moneta() {
-    static const QImage immagine = [] {
+    // From the bundle when it carries the picture (no studio at start), else rendered.
+    static const QImage immagine = ImmaginiPronte::prendi(QStringLiteral("moneta"), [] {
         QImage img = rendi();
         return img.isNull() ? disegnata() : img;
-    }();
+    });
     return immagine;
 }

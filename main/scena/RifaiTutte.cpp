@@ -4,6 +4,7 @@
 #include "FacciaRuota.h"
 #include "ImmaginiPronte.h"
 #include "Palle3D.h"
+#include "Premi.h"
 #include "Scrigno3D.h"
 
 namespace ImmaginiPronte {
@@ -16,6 +17,7 @@ bool rifaiTutte() {
     for (const TipoScrigno t : tipoScrigno::tutti) Scrigno3D::immagine(t, 512);
     FacciaRuota::immagine(430, false);
     FacciaRuota::immagine(430, true);
+    Premi::moneta();
     return scrittureFallite() == 0;
 }
 

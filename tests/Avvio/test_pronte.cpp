@@ -19,7 +19,7 @@ TEST(ImmaginiDelGioco, OgniFotoLentaViaggiaColGioco) {
                   QSize(FotoTavoli::larghezza, FotoTavoli::altezza))
             << t;
     QStringList pronte{"palle-bianca", "palle-coppia", "palle-otto", "scrigno-0", "scrigno-1", "scrigno-2", "ruota",
-                       "ruota-mega"};
+                       "ruota-mega", "moneta"};
     for (int n = 0; n < 16; ++n) pronte << QStringLiteral("palle-mini%1").arg(n);
     for (const QString& nome : pronte)
         EXPECT_FALSE(QImage(QStringLiteral(":/Immagini/%1.png").arg(nome)).isNull()) << nome.toStdString();
