@@ -17,6 +17,9 @@ Item {
     /// in, not the state found at the start).
     property bool giaDentro: false
     readonly property string mostrato: RegoleAccesso.porta(account.stato, account.giocatore, giaDentro)
+    /// One of the screens, each opaque from edge to edge, is fully in: nothing under the
+    /// gate shows, and nothing under it need be drawn.
+    readonly property bool copre: attesa.opacity === 1 || senzaRete.opacity === 1 || accesso.opacity === 1
 
     anchors.fill: parent
 
@@ -40,16 +43,19 @@ Item {
     }
 
     Strato {
+        id: attesa
         objectName: "attesa"
         voluto: porta.mostrato === "attesa"
         sourceComponent: SchermoAttesa {}
     }
     Strato {
+        id: senzaRete
         objectName: "senzaRete"
         voluto: porta.mostrato === "senzaRete"
         sourceComponent: SchermoSenzaRete { app: porta.app; mostrato: porta.mostrato === "senzaRete" }
     }
     Strato {
+        id: accesso
         objectName: "accesso"
         voluto: porta.mostrato === "accesso"
         sourceComponent: SchermoAccesso { app: porta.app; account: porta.account }

@@ -16,6 +16,8 @@ Window {
     property QtObject aggiornamento: null
     /// The menu commands (a Comandi).
     property QtObject comandi: null
+    /// The root view could not be made: the program cannot go on.
+    signal contenutoGuasto()
     /// The intro plays: the root view takes no input.
     readonly property bool inSigla: app !== null && app.sigla !== null && app.sigla !== undefined
 
@@ -43,12 +45,16 @@ Window {
         anchors { left: parent.left; right: parent.right; top: barra.bottom; bottom: parent.bottom }
 
         // The root view and the intro are loaded by address, so that their modules (the
-        // screens, the 3D scenes) are read after the window's first frame.
+        // screens, the 3D scenes) are read after the window's first frame. Under the intro
+        // the root view is made only once the film's table has gone, behind its final
+        // black: the two never hold their pictures at the same time.
         Loader {
             id: radice
             anchors.fill: parent
             focus: true
             readonly property bool pronta: finestra.app !== null
+                                           && (finestra.app.sigla === null || finestra.app.sigla === undefined
+                                               || (sigla.item !== null && sigla.item.congedata === true))
             // Under a film that covers the whole window nothing of the root view shows: it
             // is not drawn at all (its live table would take half of the film's frames).
             visible: !sigla.copre
@@ -58,6 +64,7 @@ Window {
                               { objectName: "principale", app: finestra.app, aggiornamento: finestra.aggiornamento })
             }
             onLoaded: item.enabled = Qt.binding(() => !finestra.inSigla)
+            onStatusChanged: if (status === Loader.Error) finestra.contenutoGuasto()
         }
 
         // The intro, over everything while it plays.
@@ -70,12 +77,15 @@ Window {
             focus: finestra.inSigla
             readonly property bool voluta: finestra.inSigla
             readonly property bool copre: item !== null && item.opacity >= 1
+            // It goes once over and faded out.
+            readonly property bool via: !voluta && (item === null || item.opacity === 0)
             onVolutaChanged: {
                 if (voluta)
                     setSource("qrc:/qt-project.org/imports/Brontavia/Sigla/SchermoSigla.qml", { regia: finestra.app.sigla })
-                else
-                    Congedo.poi(item, () => { if (!sigla.voluta) sigla.source = "" })
             }
+            onViaChanged: if (via) Congedo.poi(item, () => { if (sigla.via) sigla.source = "" })
+            // It fades out only over a root view already made.
+            onLoaded: item.trattieni = Qt.binding(() => radice.item === null)
         }
     }
 

@@ -63,6 +63,8 @@ bool PollivoApp::apri() {
         return false;
     }
     m_finestra->installEventFilter(this);
+    // The root view comes with the state, or after the intro when one plays.
+    connect(m_finestra, SIGNAL(contenutoGuasto()), this, SLOT(contenutoGuasto()));
     // The state builds the table scene and the sound engine, which takes a while: the
     // window shows its first frame before, and the content comes right after it.
     auto fatto = std::make_shared<bool>(false);
@@ -82,12 +84,7 @@ void PollivoApp::costruisci() {
     if (!parti.scena) parti.scena = std::make_unique<AdattatoreScena>();
     m_app = std::make_unique<Applicazione>(std::move(parti));
     m_finestra->setProperty("app", QVariant::fromValue<QObject*>(m_app.get()));
-    // Content that cannot be built ends the program, as a window that cannot be made does.
-    if (!m_finestra->findChild<QObject*>(QStringLiteral("principale"))) {
-        std::fprintf(stderr, "Brontavia: il contenuto della finestra non si può costruire.\n");
-        QCoreApplication::exit(1);
-        return;
-    }
+    if (m_guasto) return;
     auto visti = std::make_shared<int>(0);
     auto legame = std::make_shared<QMetaObject::Connection>();
     *legame = connect(
@@ -99,6 +96,13 @@ void PollivoApp::costruisci() {
             disconnect(*legame);
         },
         Qt::QueuedConnection);
+}
+
+void PollivoApp::contenutoGuasto() {
+    if (m_guasto) return;
+    m_guasto = true;
+    std::fprintf(stderr, "Brontavia: il contenuto della finestra non si può costruire.\n");
+    QCoreApplication::exit(1);
 }
 
 void PollivoApp::contenutoVisibile() {

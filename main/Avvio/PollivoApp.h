@@ -17,6 +17,8 @@ class Comandi;
 class VTAggiornamento;
 
 class PollivoApp : public QObject {
+    Q_OBJECT
+
 public:
     /// The surface format of the 3D views; call after the Qt application exists, before
     /// the first window.
@@ -64,6 +66,9 @@ protected:
 
 private:
     void costruisci();
+    /// The window's content could not be made: the program ends, as it does for a window
+    /// that cannot be made.
+    Q_SLOT void contenutoGuasto();
     void contenutoVisibile();
 
     std::function<Applicazione::Parti()> m_parti;
@@ -71,6 +76,7 @@ private:
     Comandi* m_comandi = nullptr;
     std::function<void(const QString&, Applicazione&)> m_prova;
     bool m_avviata = false;
+    bool m_guasto = false;
     // The window goes before the state whose fields and scene it shows.
     std::unique_ptr<Applicazione> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_motore;

@@ -41,6 +41,8 @@ Item {
             NumberAnimation { duration: strato.durata; easing.type: Easing.BezierSpline; easing.bezierCurve: strato.curva }
         }
         anchors.fill: parent
+        // Nothing under the account gate's screens is drawn.
+        visible: !porta.copre
         // Held while the window fades out, and for the frames in which a 3D view inside it
         // lets its pictures go.
         property bool tiene: false
@@ -71,6 +73,9 @@ Item {
         id: zonaSchermo
         objectName: "schermo"
         anchors.fill: parent
+        // Under the account gate's screens nothing is drawn: the home's live table would
+        // upload its pictures for a frame nobody sees.
+        visible: !porta.copre
 
         readonly property string nome: Strati.schermo(radice.app.schermo)
         property Item attuale: null
@@ -281,6 +286,7 @@ Item {
     // The account gate, on top of everything: the waiting, offline or sign-in screen while
     // the account asks for one, else nothing.
     PortaAccount {
+        id: porta
         objectName: "portaAccount"
         app: radice.app
     }

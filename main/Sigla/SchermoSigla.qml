@@ -14,7 +14,13 @@ Item {
     readonly property color crema: Qt.rgba(0.96, 0.94, 0.89, 1)
     readonly property real barra: 0.1 * height
 
-    opacity: (regia?.esce ?? true) ? 0 : 1
+    /// The screen stays whole after the director lets it go, for as long as what it
+    /// uncovers is still being made.
+    property bool trattieni: false
+    /// The film's table has gone: what lies under the final black may be made.
+    readonly property bool congedata: vista.congedata
+
+    opacity: (regia?.esce ?? true) && !trattieni ? 0 : 1
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
     focus: true
     Keys.onEscapePressed: regia?.chiudi()
@@ -25,9 +31,11 @@ Item {
     }
 
     VistaSigla {
+        id: vista
         anchors.fill: parent
         regia: schermo.regia
-        mostra: !(schermo.regia?.nero ?? false) || neroFinale.opacity < 1
+        // Once the director has gone (it goes before the screen) the film stays behind the black.
+        mostra: !(schermo.regia?.nero ?? true) || neroFinale.opacity < 1
     }
 
     Vignetta {

@@ -33,6 +33,9 @@ Item {
             Congedo.poi(tavolo.item, () => { if (!film.mostra) tavolo.tenuto = false })
     }
 
+    /// Nothing of the film's table is left: its view has let its pictures go and gone.
+    readonly property bool congedata: !film.mostra && !tavolo.tenuto
+
     Loader {
         id: tavolo
         property bool tenuto: true

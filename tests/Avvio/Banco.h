@@ -88,6 +88,8 @@ struct Entrata : ::testing::Test {
         w = entrata->finestra();
         app = entrata->app();
         w->requestActivate();
+        // Under an intro the root view is not made yet.
+        if (app->sigla()) return;
         // Past start-up, a close is an ordinary one.
         ASSERT_TRUE(aspetta([&] { return entrata->avviata(); }));
         // The daily prize is taken out of the way: the cases ask for it where they want it.

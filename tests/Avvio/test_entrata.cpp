@@ -93,9 +93,10 @@ TEST_F(Entrata, laProvaParteQuandoIlContenutoSiVede) {
     EXPECT_EQ(su, seconda->app());
 }
 
-// While the intro plays, the root view takes no click; when it ends, the intro's place
-// empties and the root view answers again. (The intro's own screen is photographed in its
-// room's tests; here a stand-in director holds its place.)
+// While the intro plays the root view is not made: it comes once the intro has let its
+// table go, takes no click until the intro is over, and the intro's place empties after
+// it. (The intro's own screen is photographed in its room's tests; here a stand-in
+// director holds its place, and lets it go when it ends.)
 struct ConSigla : Entrata {
     std::function<void()> fine;
     void parti(Applicazione::Parti& p) override {
@@ -106,19 +107,21 @@ struct ConSigla : Entrata {
     }
 };
 
-TEST_F(ConSigla, duranteLaSiglaLaRadiceNonPrendeClic) {
+TEST_F(ConSigla, laRadiceVieneDopoLaSigla) {
     ASSERT_TRUE(app->sigla());
-    auto* principale = elemento("principale");
-    ASSERT_TRUE(principale);
-    EXPECT_FALSE(principale->isEnabled());
-    ASSERT_TRUE(clicca("voce8", principale));
-    ASSERT_TRUE(fotogrammi(2));
-    EXPECT_FALSE(visibile("difficoltaMedio"));
+    ASSERT_TRUE(fotogrammi(3));
+    EXPECT_FALSE(elemento("principale"));
     EXPECT_EQ(app->schermo(), Schermo::home);
 
     fine();
     EXPECT_FALSE(app->sigla());
-    ASSERT_TRUE(aspetta([&] { return principale->isEnabled() && !elemento("sigla")->property("item").value<QObject*>(); }));
+    QQuickItem* principale = nullptr;
+    ASSERT_TRUE(aspetta([&] {
+        principale = elemento("principale");
+        return principale && principale->isEnabled() && !elemento("sigla")->property("item").value<QObject*>();
+    }));
+    app->impostaPremioGiorno(std::nullopt);
+    ASSERT_TRUE(aspetta([&] { return !elemento("premioGiorno")->property("active").toBool(); }));
     ASSERT_TRUE(giocaVeloce());
     EXPECT_TRUE(aspetta([&] { return app->schermo() == Schermo::partita; }));
     app->impostaSchermo(Schermo::home);

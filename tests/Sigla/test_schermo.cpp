@@ -1,6 +1,7 @@
 // The intro screen in a real window over the real table scene: the film frozen at 2 s,
 // 5 s and 12 s photographed, its frame rate while it plays, and the skip button and
-// Escape, which close it once.
+// Escape, which close it once; the film's table goes behind the final black, and the
+// screen fades out only when let.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -112,9 +113,22 @@ TEST_F(Schermo, TheSkipButtonClosesIt) {
     ASSERT_TRUE(salta);
     EXPECT_GT(centro(salta).x(), 1000);
     EXPECT_GT(centro(salta).y(), 640);
+    // What the film uncovers is not made yet: the screen stays whole.
+    schermo->setProperty("trattieni", true);
     clicca(finestra, salta);
     EXPECT_TRUE(regia->chiusa());
     ASSERT_TRUE(aspetta([&] { return fini == 1; }, 5000)) << fini;
+    // The final black covers the film, and its table's view goes.
+    ASSERT_TRUE(aspetta([&] { return schermo->property("congedata").toBool(); }, 5000));
+    for (QQuickItem* c : schermo->findChildren<QQuickItem*>()) EXPECT_FALSE(c->inherits("QQuick3DViewport"));
+    EXPECT_EQ(schermo->opacity(), 1.0);
+    // The director goes before its screen: the film stays behind the black.
+    regia.reset();
+    ASSERT_TRUE(fotogrammi(finestra, 3));
+    EXPECT_TRUE(schermo->property("congedata").toBool());
+    for (QQuickItem* c : schermo->findChildren<QQuickItem*>()) EXPECT_FALSE(c->inherits("QQuick3DViewport"));
+    schermo->setProperty("trattieni", false);
+    ASSERT_TRUE(aspetta([&] { return schermo->opacity() == 0.0; }, 5000));
 }
 
 }  // namespace

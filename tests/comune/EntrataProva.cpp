@@ -27,9 +27,12 @@ std::unique_ptr<PollivoApp> apriEntrata(const QString& preferenze, std::function
         ADD_FAILURE() << "la finestra del gioco non si mostra";
         return nullptr;
     }
-    // The state and the content come after the first frame.
+    // The state and the content come after the first frame (the content after the intro,
+    // when one plays).
     PollivoApp* e = entrata.get();
-    if (!aspetta([e] { return e->app() && e->finestra()->findChild<QQuickItem*>(QStringLiteral("principale")); })) {
+    if (!aspetta([e] {
+            return e->app() && (e->app()->sigla() || e->finestra()->findChild<QQuickItem*>(QStringLiteral("principale")));
+        })) {
         ADD_FAILURE() << "la finestra del gioco resta senza contenuto";
         return nullptr;
     }
