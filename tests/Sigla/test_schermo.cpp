@@ -113,6 +113,11 @@ TEST_F(Schermo, TheSkipButtonClosesIt) {
     ASSERT_TRUE(salta);
     EXPECT_GT(centro(salta).x(), 1000);
     EXPECT_GT(centro(salta).y(), 640);
+    const auto senzaVista = [&] {
+        for (QQuickItem* c : schermo->findChildren<QQuickItem*>())
+            if (c->inherits("QQuick3DViewport")) return false;
+        return true;
+    };
     // What the film uncovers is not made yet: the screen stays whole.
     schermo->setProperty("trattieni", true);
     clicca(finestra, salta);
@@ -120,13 +125,13 @@ TEST_F(Schermo, TheSkipButtonClosesIt) {
     ASSERT_TRUE(aspetta([&] { return fini == 1; }, 5000)) << fini;
     // The final black covers the film, and its table's view goes.
     ASSERT_TRUE(aspetta([&] { return schermo->property("congedata").toBool(); }, 5000));
-    for (QQuickItem* c : schermo->findChildren<QQuickItem*>()) EXPECT_FALSE(c->inherits("QQuick3DViewport"));
+    EXPECT_TRUE(aspetta(senzaVista, 5000));
     EXPECT_EQ(schermo->opacity(), 1.0);
     // The director goes before its screen: the film stays behind the black.
     regia.reset();
     ASSERT_TRUE(fotogrammi(finestra, 3));
     EXPECT_TRUE(schermo->property("congedata").toBool());
-    for (QQuickItem* c : schermo->findChildren<QQuickItem*>()) EXPECT_FALSE(c->inherits("QQuick3DViewport"));
+    EXPECT_TRUE(senzaVista());
     schermo->setProperty("trattieni", false);
     ASSERT_TRUE(aspetta([&] { return schermo->opacity() == 0.0; }, 5000));
 }

@@ -12,13 +12,13 @@ TEST(RifaiTutte, WritesEveryPreparedPictureOnce) {
     ASSERT_TRUE(ImmaginiPronte::rifaiTutte());
     QStringList attesi{"palle-otto.png", "palle-bianca.png", "palle-coppia.png"};
     for (int n = 0; n <= 15; ++n) attesi << QStringLiteral("palle-mini%1.png").arg(n);
-    attesi << "scrigno-0.png" << "scrigno-1.png" << "scrigno-2.png" << "ruota.png" << "ruota-mega.png";
+    attesi << "scrigno-0.png" << "scrigno-1.png" << "scrigno-2.png" << "ruota.png" << "ruota-mega.png" << "moneta.png";
     QStringList trovati = QDir(cartellaProva).entryList(QDir::Files);
     EXPECT_EQ(trovati.size(), attesi.size());
     for (const QString& nome : attesi) {
         const QImage img(QDir(cartellaProva).filePath(nome));
         ASSERT_FALSE(img.isNull()) << nome.toStdString();
-        const int lato = nome.contains("mini") ? 96 : nome.startsWith("ruota") ? 1290 : 512;
+        const int lato = nome.contains("mini") ? 96 : nome.startsWith("ruota") ? 1290 : nome == "moneta.png" ? 256 : 512;
         EXPECT_EQ(img.size(), QSize(lato, lato)) << nome.toStdString();
         int pieni = 0;
         for (int y = 0; y < lato; y += 4)
