@@ -73,7 +73,12 @@ void ScenarioAccount::confermato(const std::optional<ErroreAccount>& e) {
     p.monete += 777;
     m_app.impostaProfilo(p);
     account().salva(m_app.profilo(), true);
-    dopo(1.5, [this] { salvato(); });
+    dopo(1.5, [this] { attendiCaricamento(300); });
+}
+
+void ScenarioAccount::attendiCaricamento(int resto) {
+    if (!account().daSalvare() || resto <= 0) return salvato();
+    QTimer::singleShot(100, this, [this, resto] { attendiCaricamento(resto - 1); });
 }
 
 void ScenarioAccount::salvato() {

@@ -55,6 +55,9 @@ private:
     void codiceProvato(const std::optional<ErroreAccount>& e);
     void codiceReinviato(const std::optional<ErroreAccount>& e);
     void confermato(const std::optional<ErroreAccount>& e);
+    /// The line of the upload is written once the upload has landed: on a slow machine it
+    /// may still be under way after the pause. `resto` tenths of a second are left.
+    void attendiCaricamento(int resto);
     void salvato();
     void promoPrima(const Esito<Account::Promo>& esito);
     void promoSeconda(const Esito<Account::Promo>& esito);

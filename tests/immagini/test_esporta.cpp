@@ -40,15 +40,16 @@ TEST(Esporta, WritesEveryPictureNoneBlank) {
     for (int n = 0; n <= 15; ++n) attesi[QStringLiteral("palle-mini%1.png").arg(n)] = {96, 96};
     for (int k = 0; k < 3; ++k) attesi[QStringLiteral("scrigno-%1.png").arg(k)] = {512, 512};
     attesi["ruota.png"] = attesi["ruota-mega.png"] = {1290, 1290};
+    attesi["moneta.png"] = {256, 256};
     ASSERT_EQ(Negozio::stecche().size(), 29u);
     for (const Stecca& s : Negozio::stecche()) attesi[QString::fromStdString(s.id) + ".png"] = {2900, 180};
     for (int i = 0; i < 10; ++i) attesi[QStringLiteral("tavolo-%1.jpg").arg(i)] = {840, 500};
     attesi["icona-1024.png"] = {1024, 1024};
     attesi["striscia-email.png"] = {2400, 1008};
-    ASSERT_EQ(attesi.size(), 65u);
+    ASSERT_EQ(attesi.size(), 66u);
 
     const QStringList scritti = QDir(cartella.path()).entryList(QDir::Files);
-    EXPECT_EQ(scritti.size(), 65);
+    EXPECT_EQ(scritti.size(), 66);
     for (const auto& [nome, dimensione] : attesi) {
         const QImage img(cartella.filePath(nome));
         ASSERT_FALSE(img.isNull()) << nome.toStdString();

@@ -178,7 +178,7 @@ TEST_F(Programma, fotoImmagini) {
     const Esito e = esegui(QStringLiteral("foto-immagini"), {{"PV_CARTELLA", c}}, 300);
     ASSERT_TRUE(e.finito) << e.errori.constData();
     EXPECT_EQ(e.codice, 0) << e.errori.constData();
-    EXPECT_EQ(QDir(c).entryList({QStringLiteral("*.png")}, QDir::Files).size(), 24);
+    EXPECT_EQ(QDir(c).entryList({QStringLiteral("*.png")}, QDir::Files).size(), 25);
 }
 
 TEST_F(Programma, fotoScrignoApertura) {
