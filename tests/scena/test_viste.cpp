@@ -23,26 +23,38 @@
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
 
+namespace {
+// The window on show at `misura`, and the table view's component ready in `componente`.
+void prepara(QQuickWindow& w, QSize misura, QQmlComponent& componente) {
+    w.resize(misura);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    componente.setData("import QtQuick\nimport Brontavia.Scena\nVistaTavolo {}", {});
+    ASSERT_TRUE(componente.isReady()) << componente.errorString().toStdString();
+}
+
+// A new table view over `scena`.
+QQuickItem* vistaSu(QQmlComponent& componente, ScenaTavolo* scena) {
+    return qobject_cast<QQuickItem*>(
+        componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(scena)}}));
+}
+}  // namespace
+
 TEST(Viste, SopraUnaScenaCheResta) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
     ScenaTavolo scena;
     scena.preparaPalle(rack());
 
     QQuickWindow w;
-    w.resize(480, 300);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QQmlEngine motore;
     QQmlComponent componente(&motore);
-    componente.setData("import QtQuick\nimport Brontavia.Scena\nVistaTavolo {}", {});
-    ASSERT_TRUE(componente.isReady()) << componente.errorString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(prepara(w, QSize(480, 300), componente));
 
     // Five views one after the other, each new one made while the old one still shows,
     // the scene's sprite tables rebuilt in every one of them.
     std::unique_ptr<QQuickItem> vecchia;
     for (int giro = 0; giro < 5; ++giro) {
-        std::unique_ptr<QQuickItem> vista(qobject_cast<QQuickItem*>(
-            componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&scena)}})));
+        std::unique_ptr<QQuickItem> vista(vistaSu(componente, &scena));
         ASSERT_TRUE(vista);
         vista->setParentItem(w.contentItem());
         vista->setSize(QSizeF(480, 300));
@@ -55,8 +67,7 @@ TEST(Viste, SopraUnaScenaCheResta) {
     }
 
     // The last view still draws the table.
-    std::unique_ptr<QQuickItem> ultima(qobject_cast<QQuickItem*>(
-        componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&scena)}})));
+    std::unique_ptr<QQuickItem> ultima(vistaSu(componente, &scena));
     ultima->setParentItem(w.contentItem());
     ultima->setSize(QSizeF(480, 300));
     vecchia.reset();
@@ -104,15 +115,10 @@ TEST(Viste, LeVisteCheVannoNonLascianoNulla) {
     ScenaTavolo scena;
     scena.preparaPalle(rack());
     QQuickWindow w;
-    w.resize(800, 500);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QQmlEngine motore;
     QQmlComponent componente(&motore);
-    componente.setData("import QtQuick\nimport Brontavia.Scena\nVistaTavolo {}", {});
-    ASSERT_TRUE(componente.isReady()) << componente.errorString().toStdString();
-    std::unique_ptr<QQuickItem> resta(qobject_cast<QQuickItem*>(
-        componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(&scena)}})));
+    ASSERT_NO_FATAL_FAILURE(prepara(w, QSize(800, 500), componente));
+    std::unique_ptr<QQuickItem> resta(vistaSu(componente, &scena));
     resta->setParentItem(w.contentItem());
     resta->setSize(QSizeF(800, 500));
     ASSERT_TRUE(fotogrammi(&w, 2));
@@ -123,8 +129,7 @@ TEST(Viste, LeVisteCheVannoNonLascianoNulla) {
     for (int giro = 0; giro < giri; ++giro) {
         auto propria = std::make_unique<ScenaTavolo>();
         propria->preparaPalle(rack());
-        QPointer<QQuickItem> vista(qobject_cast<QQuickItem*>(
-            componente.createWithInitialProperties({{"scena", QVariant::fromValue<QObject*>(propria.get())}})));
+        QPointer<QQuickItem> vista(vistaSu(componente, propria.get()));
         ASSERT_TRUE(vista);
         vista->setParentItem(w.contentItem());
         vista->setSize(QSizeF(800, 500));
