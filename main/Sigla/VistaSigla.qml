@@ -24,7 +24,7 @@ Item {
     }
 
     /// False once nothing of the film shows (the final black covers it): the table's view
-    /// lets its pictures go and goes, before the home under the film is drawn.
+    /// lets its pictures go and goes, before what lies under the film is made.
     property bool mostra: true
     onMostraChanged: {
         if (mostra)
