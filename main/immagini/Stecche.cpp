@@ -48,8 +48,75 @@ void riempi(QPainter& p, const QPolygonF& forma, const QColor& c) {
     p.fillPath(path, c);
 }
 
+// A grain line down the wood: a nearly upright polyline, `largo` wide, with square ends.
+struct Vena {
+    std::vector<QPointF> punti;
+    double largo;
+    QColor colore;
+};
+
+// Lays grain lines into the picture as antialiased strokes would, row by row. Hundreds of
+// them run the whole height of the wood, and stroked through QPainter each one is split
+// into a rasterising task per band of rows; here each row takes the line's centre where
+// the row's middle crosses it and covers each pixel by how much of it the line's width
+// spans (a line this upright covers a row as its horizontal cut does). The lines are
+// gathered in a layer of their own, one over the other, which then goes over the picture
+// once: the same as drawing each over the picture in turn.
+void stendi(QPainter& p, const std::vector<Vena>& vene) {
+    auto* img = dynamic_cast<QImage*>(p.device());
+    if (!img || vene.empty()) return;
+    const QTransform t = p.deviceTransform();
+    const double scala = std::hypot(t.m11(), t.m12());
+    const int L = img->width(), A = img->height();
+    QImage strato(L, A, QImage::Format_ARGB32_Premultiplied);
+    strato.fill(Qt::transparent);
+    std::vector<QPointF> d;
+    for (const Vena& v : vene) {
+        if (v.punti.empty()) continue;
+        d.clear();
+        for (const QPointF& q : v.punti) d.push_back(t.map(q));
+        if (d.front().y() > d.back().y()) std::reverse(d.begin(), d.end());
+        const double w = v.largo * scala;
+        const double alfa = v.colore.alphaF();
+        const double sr = v.colore.redF() * alfa, sg = v.colore.greenF() * alfa, sb = v.colore.blueF() * alfa;
+        const double inizio = d.front().y() - 0.5 * w, fine = d.back().y() + 0.5 * w;
+        const int r0 = std::max(0, int(std::floor(inizio))), r1 = std::min(A, int(std::ceil(fine)));
+        size_t s = 0;
+        for (int r = r0; r < r1; ++r) {
+            const double copreRiga = std::min(fine, r + 1.0) - std::max(inizio, double(r));
+            if (copreRiga <= 0) continue;
+            const double yc = std::clamp(r + 0.5, d.front().y(), d.back().y());
+            while (s + 2 < d.size() && d[s + 1].y() < yc) ++s;
+            double x = d[s].x();
+            if (s + 1 < d.size()) {
+                const double dy = d[s + 1].y() - d[s].y();
+                if (dy > 0) x = d[s].x() + (d[s + 1].x() - d[s].x()) * ((yc - d[s].y()) / dy);
+            }
+            const double xa = x - 0.5 * w, xb = x + 0.5 * w;
+            auto* riga = reinterpret_cast<QRgb*>(strato.scanLine(r));
+            for (int c = std::max(0, int(std::floor(xa))), cf = std::min(L, int(std::ceil(xb))); c < cf; ++c) {
+                const double copre = copreRiga * (std::min(xb, c + 1.0) - std::max(xa, double(c)));
+                if (copre <= 0) continue;
+                const double resta = 1 - alfa * copre;
+                const QRgb q = riga[c];
+                auto canale = [&](double sorgente, int sotto) {
+                    return std::clamp(int(std::lround(255 * sorgente * copre + sotto * resta)), 0, 255);
+                };
+                riga[c] = qRgba(canale(sr, qRed(q)), canale(sg, qGreen(q)), canale(sb, qBlue(q)), canale(alfa, qAlpha(q)));
+            }
+        }
+    }
+    p.save();
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(0, 0, strato);
+    p.restore();
+}
+
 // Grain lines of the forearm and the sleeve.
 void venature(QPainter& p, SistemaCasuale& casuale, uint32_t c0, double W, int quante, double ya, double yb) {
+    std::vector<Vena> vene;
+    vene.reserve(quante);
     for (int i = 0; i < quante; ++i) {
         const double x0 = W * casuale.u();
         const double k = 0.55 + 0.6 * casuale.u();
@@ -57,11 +124,11 @@ void venature(QPainter& p, SistemaCasuale& casuale, uint32_t c0, double W, int q
         const double largo = 0.5 + 1.6 * casuale.u();
         const double fase = 6 * casuale.u();
         const double ampiezza = 2 + 6 * casuale.u();
-        QPainterPath path;
-        path.moveTo(x0, ya);
-        for (double y = ya; y <= yb; y += 16) path.lineTo(x0 + 0.5 * ampiezza * std::sin(0.008 * y + fase), y);
-        p.strokePath(path, QPen(colore(c0, k, 0.25 + 0.3 * a), largo));
+        Vena v{{QPointF(x0, ya)}, largo, colore(c0, k, 0.25 + 0.3 * a)};
+        for (double y = ya; y <= yb; y += 16) v.punti.emplace_back(x0 + 0.5 * ampiezza * std::sin(0.008 * y + fase), y);
+        vene.push_back(std::move(v));
     }
+    stendi(p, vene);
 }
 
 void anelli(QPainter& p, int quanti, double da, double a, double W, uint32_t c1) {
@@ -127,16 +194,18 @@ QImage acero(uint32_t c, double scala) {
         p.scale(k, k);
         p.fillRect(QRectF(0, 0, 256, 2048), colore(c));
         SistemaCasuale casuale(8);
+        std::vector<Vena> vene;
+        vene.reserve(160);
         for (int i = 0; i < 160; ++i) {
             const double x0 = 256 * casuale.u();
             const double k = 0.82 + 0.1 * casuale.u();
             const double largo = 0.6 + 1.4 * casuale.u();
             const double fase = casuale.u();
-            QPainterPath path;
-            path.moveTo(x0, 0);
-            for (int y = 0; y <= 2048; y += 32) path.lineTo(x0 + 3 * std::sin(0.003 * y + 6 * fase), y);
-            p.strokePath(path, QPen(colore(c, k, 0.35), largo));
+            Vena v{{QPointF(x0, 0)}, largo, colore(c, k, 0.35)};
+            for (int y = 0; y <= 2048; y += 32) v.punti.emplace_back(x0 + 3 * std::sin(0.003 * y + 6 * fase), y);
+            vene.push_back(std::move(v));
         }
+        stendi(p, vene);
     });
 }
 

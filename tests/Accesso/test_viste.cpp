@@ -429,26 +429,27 @@ TEST_F(VisteAccesso, GoogleConPassoDelNomeEAnnulla) {
 // the server answers. Once signed in, a later failed check leaves the game usable.
 TEST_F(VisteAccesso, AttesaSenzaReteERiprova) {
     contoSalvato();
-    // The check's answer is held long enough for the gate to be seen waiting even where
-    // the scene takes seconds to build (a sanitized build).
-    server->interviene("v1/io", {.ritardo = 3500, .stato = 502});
+    // The check's answer is held until the gate has been seen waiting.
+    server->interviene("v1/io", {.trattieni = true, .stato = 502});
     avvia();
     ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("attesa"); }));
     ASSERT_TRUE(attendi("schermoAttesa"));
     foto("attesa");
+    ASSERT_TRUE(aspetta([&] { return server->rilascia("v1/io") == 1; }));
     ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("senzaRete"); }));
     ASSERT_TRUE(attendi("schermoSenzaRete"));
     foto("senza_rete");
     EXPECT_EQ(server->quante("v1/io"), 1);
 
     // Presses while a check is on its way start nothing more.
-    server->interviene("v1/io", {.ritardo = 1200, .stato = 502});
+    server->interviene("v1/io", {.trattieni = true, .stato = 502});
     ASSERT_TRUE(clicca("riprova"));
     ASSERT_TRUE(aspetta([&] { return server->quante("v1/io") == 2; }));
     ASSERT_TRUE(clicca("riprova"));
     ASSERT_TRUE(clicca("riprova"));
     pausa(300);
     EXPECT_EQ(server->quante("v1/io"), 2);
+    EXPECT_EQ(server->rilascia("v1/io"), 1);
     QObject* schermo = trova("schermoSenzaRete");
     ASSERT_TRUE(aspetta([&] { return schermo->property("controllo").toInt() == 0; }));
     EXPECT_EQ(porta(), QStringLiteral("senzaRete")) << "a failed retry keeps the screen";

@@ -212,8 +212,18 @@ void ServerFinto::servi(QTcpSocket* s, Richiesta r) {
         if (stato == 0) presa->abort();
         else scrivi(presa, stato, corpo, posizione);
     };
-    if (i.ritardo > 0) QTimer::singleShot(i.ritardo, this, rispondi);
-    else rispondi();
+    auto avvia = [this, rispondi, ritardo = i.ritardo] {
+        if (ritardo > 0) QTimer::singleShot(ritardo, this, rispondi);
+        else rispondi();
+    };
+    if (i.trattieni) trattenute_[r.percorso].push_back(avvia);
+    else avvia();
+}
+
+int ServerFinto::rilascia(const QString& percorso) {
+    const auto lista = std::exchange(trattenute_[percorso], {});
+    for (const auto& f : lista) f();
+    return int(lista.size());
 }
 
 ServerFinto::Conto* ServerFinto::autorizzato(const Richiesta& r) {

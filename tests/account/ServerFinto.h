@@ -12,8 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 #include <vector>
 
 class QSslServer;
@@ -39,6 +41,7 @@ public:
     /// What to do with the next request to one path instead of (or before) answering it.
     struct Intervento {
         int ritardo = 0;                  // ms before answering
+        bool trattieni = false;           // no answer until `rilascia` (then after `ritardo`)
         bool chiudi = false;              // drop the connection without an answer
         std::optional<int> stato = {};         // answer with this status…
         std::optional<QByteArray> corpo = {};  // …and this body, without touching the state
@@ -77,6 +80,8 @@ public:
     QUrl base() const;
 
     void interviene(const QString& percorso, Intervento i);
+    /// Lets the held answers to `percorso` go; how many there were.
+    int rilascia(const QString& percorso);
 
     const std::vector<Richiesta>& richieste() const { return richieste_; }
     /// Bytes of the `enorme` bodies written so far.
@@ -136,6 +141,7 @@ private:
     int pagati_ = 0;
     std::vector<Richiesta> richieste_;
     std::map<QString, std::deque<Intervento>> interventi_;
+    std::map<QString, std::vector<std::function<void()>>> trattenute_;
     std::map<QString, Conto> conti_;  // by e-mail in lower case
     QMap<QString, QString> gettoni_;  // token → e-mail
     QMap<QString, QString> codici_;   // e-mail → code

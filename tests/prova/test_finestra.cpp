@@ -16,6 +16,7 @@
 
 #include "Banco.h"
 #include "PollivoApp.h"
+#include "TempoGioco.h"
 #include "Preferenze.h"
 #include "AdattatoreScena.h"
 #include "Gioco.h"
@@ -207,7 +208,7 @@ TEST_F(FinestraProva, torneoGiocatoDalComputer) {
     ASSERT_TRUE(aspetta([&] { return schermo() == QStringLiteral("partita"); }, 30000));
     EXPECT_TRUE(app->gioco()->impostazioni().automatico);
     // The computer plays both sides: shots follow one another with nobody's input.
-    ASSERT_TRUE(aspetta([&] {
+    ASSERT_TRUE(aspettaGiocando(app->gioco(), [&] {
         const auto& p = app->gioco()->partita();
         return p.colpi[0] + p.colpi[1] >= 2;
     }, 120000));

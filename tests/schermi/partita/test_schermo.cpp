@@ -18,6 +18,7 @@
 #include "EventoSpeciale.h"
 #include "Negozio.h"
 #include "PollivoApp.h"
+#include "TempoGioco.h"
 #include "Preferenze.h"
 
 // The one door into the controller's working fields that tests may use.
@@ -554,7 +555,7 @@ TEST_F(SchermoPartita, LaCorsaControIlTempoVersoLaFine) {
     QQuickItem* punti = elemento("punti");
     ASSERT_TRUE(punti);
     EXPECT_EQ(perNome(punti, QStringLiteral("valore"))->property("text").toString(), QStringLiteral("0"));
-    ASSERT_TRUE(aspetta([&] { return testo("tempo") == QStringLiteral("0:09") || testo("tempo") == QStringLiteral("0:08"); }, 5000));
+    ASSERT_TRUE(aspettaGiocando(app->gioco(), [&] { return testo("tempo") == QStringLiteral("0:09") || testo("tempo") == QStringLiteral("0:08"); }));
     // Each second the changed digits roll: caught on their way, then at rest.
     QQuickItem* orologio = elemento("tempo");
     {
@@ -568,7 +569,7 @@ TEST_F(SchermoPartita, LaCorsaControIlTempoVersoLaFine) {
     ASSERT_TRUE(aspetta([&] { return !orologio->property("rotola").toBool(); }, 5000));
     EXPECT_TRUE(scatta(QStringLiteral("corsa")));
     // The time runs out: the panel with the points.
-    ASSERT_TRUE(aspetta([&] { return elemento("pannelloFine") != nullptr; }, 30000));
+    ASSERT_TRUE(aspettaGiocando(app->gioco(), [&] { return elemento("pannelloFine") != nullptr; }));
     ASSERT_TRUE(elemento("titoloFine"));
     EXPECT_EQ(elemento("titoloFine")->property("testo").toString(), QStringLiteral("0 punti"));
     EXPECT_EQ(app->dopoPartita(), Schermo::eventi);
