@@ -163,6 +163,9 @@ struct AlberoPulizia {
         scriviFile(cartella + "/installa.sh", "#!/bin/sh\n");
         scriviFile(radice + "/info.json", "41");
         scriviFile(radice + ".vecchia/info.json", "40");
+        // A failed verification's package, and a staging copy left by a kill.
+        scriviFile(cartella + "/lavoro-42/Brontavia-2.42.tar.gz", "pacchetto");
+        scriviFile(radice + ".aggiornamento/info.json", "41");
     }
 };
 }  // namespace
@@ -182,6 +185,16 @@ TEST(Pulizia, ArchiviaERimuove) {
     EXPECT_TRUE(QFileInfo::exists(t.cartella + "/installa.sh"));
     EXPECT_FALSE(QFileInfo::exists(t.radice + ".vecchia"));
     EXPECT_TRUE(QFileInfo::exists(t.radice + "/info.json"));
+    EXPECT_FALSE(QFileInfo::exists(t.cartella + "/lavoro-42"));
+    EXPECT_FALSE(QFileInfo::exists(t.radice + ".aggiornamento"));
+
+    // The helper died between its renames and nothing put the install back: it comes back
+    // from beside it rather than going.
+    AlberoPulizia senza;
+    QDir(senza.radice).removeRecursively();
+    pulisciLavori(senza.cartella, senza.radice);
+    EXPECT_EQ(leggiFile(senza.radice + "/info.json"), "40");
+    EXPECT_FALSE(QFileInfo::exists(senza.radice + ".vecchia"));
 
     Banco vuoto;
     pulisciLavori(vuoto.percorso("manca"), vuoto.percorso("opt/x"));
