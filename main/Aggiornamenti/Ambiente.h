@@ -39,6 +39,7 @@ struct Ambiente {
     qint64 tettoPacchetto = 4LL << 30;        // bytes of a package whose size the list omits
     qint64 tettoVoci = 20000;                 // entries of a package
     qint64 tettoEstratto = 4LL << 30;         // bytes once extracted
+    qint64 scadenzaBase = 300'000;             // ms of the download's deadline before its share per byte
 
     qint64 pid = 0;
     /// Starts a program that outlives this one; the system's message when it cannot.

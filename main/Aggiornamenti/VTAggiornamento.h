@@ -118,6 +118,9 @@ public:
     /// when it does not run).
     void controlla(bool silenzioso, std::function<void()> fatto = {});
     Q_INVOKABLE void installa();
+    /// The overlay's "Annulla" while downloading: the transfer stops, the job folder goes and
+    /// the release is offered again; the install folder has not been touched yet.
+    Q_INVOKABLE void annullaScaricamento();
     Q_INVOKABLE void chiudiErrore();
     Q_INVOKABLE void riprova();
 
@@ -156,6 +159,7 @@ private:
     template <typename Lavoro, typename Poi>
     void altrove(Lavoro lavoro, Poi poi);
     void fallisci(const QString& messaggio);
+    void concludiAnnullamento(const VTInfoAggiornamento& info);
     void progresso(qint64 ricevuti, qint64 annunciati, qint64 dimensione);
     void rilasciaBlocco();
 
@@ -175,4 +179,5 @@ private:
     std::unique_ptr<QFile> pacchetto_;
     QPointer<VTScaricatore> scaricatore_;
     QString cartellaLavoro_, filePacchetto_;
+    bool annullato_ = false;  // the player stopped the download; the job's next step ends it
 };

@@ -62,11 +62,29 @@ void VTAggiornamento::installa() {
     if (stato_.caso != Stato::Caso::disponibile) return;
     const VTInfoAggiornamento info = stato_.info;
     infoInCorso_ = info;
+    annullato_ = false;
     impostaInInstallazione(true);
     impostaByteScaricati(0);
     impostaByteTotali(info.dimensione);
     impostaStato(Stato::scarica(0));
     QTimer::singleShot(0, this, [this, info] { esegui(info); });
+}
+
+void VTAggiornamento::annullaScaricamento() {
+    if (stato_.caso != Stato::Caso::scarica || !inInstallazione_) return;
+    annullato_ = true;
+    // A running transfer ends at once; before it starts and in the pause after it, the job's
+    // next step sees the flag.
+    if (scaricatore_) scaricatore_->interrompi();
+}
+
+void VTAggiornamento::concludiAnnullamento(const VTInfoAggiornamento& info) {
+    annullato_ = false;
+    if (pacchetto_) pacchetto_->close();
+    if (blocco_ >= 0) rimuovi(cartellaLavoro_);  // only this job's, under its lock
+    rilasciaBlocco();
+    impostaInInstallazione(false);
+    impostaStato(Stato::disponibile(info));
 }
 
 void VTAggiornamento::fallisci(const QString& messaggio) {
@@ -89,6 +107,7 @@ void VTAggiornamento::progresso(qint64 ricevuti, qint64 annunciati, qint64 dimen
 }
 
 void VTAggiornamento::esegui(VTInfoAggiornamento info) {
+    if (annullato_) return concludiAnnullamento(info);
     // The lock keeps the clean-up of a start and a relaunch script away from the folder.
     if (!QDir().mkpath(ambiente_.cartella)) return fallisci(erroreSistema(errno));
     rilasciaBlocco();
@@ -115,14 +134,18 @@ void VTAggiornamento::esegui(VTInfoAggiornamento info) {
     scaricatore_ = new VTScaricatore(pacchetto_.get(), tetto, [io, dimensione](qint64 r, qint64 a) {
         if (io) io->progresso(r, a, dimensione);
     }, this);
+    // A host that trickles a byte now and then never trips the 60 s of silence; the whole
+    // transfer has its own deadline.
+    const qint64 scadenza = scadenzaScaricamento(tetto, ambiente_.scadenzaBase);
     scaricatore_->scarica(&rete_, info.url, 60000, [io, info](EsitoScaricamento e) {
         if (io) io->dopoScaricamento(info, e.errore, e.digest, e.codice, e.byte);
-    }, ambiente_.autorita);
+    }, ambiente_.autorita, scadenza);
 }
 
 void VTAggiornamento::dopoScaricamento(VTInfoAggiornamento info, QString errore, QByteArray digest, int codice,
                                        qint64 byte) {
     if (scaricatore_) scaricatore_->deleteLater();
+    if (annullato_) return concludiAnnullamento(info);
     if (!errore.isEmpty()) return fallisci(errore);
     if (!info.url.isLocalFile() && codice != 200) return fallisci(messaggi::nonSulServer);
     if (!pacchetto_->flush()) return fallisci(pacchetto_->errorString());
@@ -186,6 +209,7 @@ void VTAggiornamento::altrove(Lavoro lavoro, Poi poi) {
 }
 
 void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray digest) {
+    if (annullato_) return concludiAnnullamento(info);
     impostaStato(Stato::di(Stato::Caso::verifica));
     if (digest != info.sha256.toLatin1()) {
         rimuovi(cartellaLavoro_);
