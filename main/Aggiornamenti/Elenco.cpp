@@ -86,7 +86,19 @@ EsitoElenco analizzaElenco(const QByteArray& elenco, const QByteArray& firma, co
         if (tutteTesti) info.note = note;
     }
     info.data = testo("data").value_or(QString());
+    if (regole.dataMinima.isValid()) {
+        const QDateTime data = dataElenco(info.data);
+        if (!data.isValid() || data < regole.dataMinima) return messaggi::elencoVecchio;
+    }
     return info;
+}
+
+QDateTime dataElenco(const QString& data) {
+    QDateTime d = QDateTime::fromString(data.trimmed(), Qt::ISODateWithMs);
+    if (!d.isValid()) return {};
+    // A date without a zone is read as UTC, the same on every machine.
+    if (d.timeSpec() == Qt::LocalTime) d.setTimeSpec(Qt::UTC);
+    return d;
 }
 
 QNetworkRequest richiestaAggiornamenti(const QUrl& url, int attesaMs, const QList<QSslCertificate>& autorita) {

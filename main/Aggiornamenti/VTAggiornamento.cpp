@@ -13,6 +13,10 @@
 
 #include <unistd.h>
 
+namespace {
+const QString chiaveDataElenco = QStringLiteral("vt.agg.dataElenco");
+}  // namespace
+
 bool VTAggiornamento::Stato::operator==(const Stato& o) const {
     if (caso != o.caso) return false;
     switch (caso) {
@@ -81,6 +85,8 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
     regole.dominio = ambiente_.dominio;
     regole.chiavi = {ambiente_.chiavePubblica};
     regole.autorita = ambiente_.autorita;
+    if (ambiente_.preferenze)
+        regole.dataMinima = dataElenco(ambiente_.preferenze->value(chiaveDataElenco).toString());
     QPointer<VTAggiornamento> io(this);
     leggiElenco(&rete_, indirizzo(), ambiente_.tettoElenco, 15000, regole, [io, silenzioso, fatto](EsitoElenco esito) {
         if (!io) return;
@@ -91,6 +97,15 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
             if (!silenzioso) io->impostaStato(Stato::errore(*m));
         } else {
             const auto& info = std::get<VTInfoAggiornamento>(esito);
+            // The newest list's date, so that an older signed list is never taken again.
+            if (QSettings* p = io->ambiente_.preferenze) {
+                const QDateTime data = dataElenco(info.data);
+                const QDateTime finora = dataElenco(p->value(chiaveDataElenco).toString());
+                if (data.isValid() && (!finora.isValid() || data > finora)) {
+                    p->setValue(chiaveDataElenco, info.data.trimmed());
+                    p->sync();
+                }
+            }
             if (io->fatti().build < info.build) {
                 io->impostaStato(Stato::disponibile(info));
                 if (io->ambiente_.variabile("VT_AGGIORNA_AUTO") == QByteArray("1")) io->installa();
