@@ -18,6 +18,22 @@
 
 class VTScaricatore;
 
+namespace messaggi {
+inline const QString bloccoOccupato =
+    QStringLiteral("Un altro aggiornamento è in corso: riprova tra qualche minuto.");
+inline const QString spazioEsaurito =
+    QStringLiteral("Spazio su disco insufficiente: libera un po' di spazio e riprova.");
+inline const QString permessoNegato =
+    QStringLiteral("Non hai il permesso di modificare i file dell'aggiornamento.");
+inline const QString solaLettura =
+    QStringLiteral("Il disco è in sola lettura: impossibile installare l'aggiornamento.");
+}  // namespace messaggi
+
+/// A system failure (an errno value) as the error card shows it: an Italian sentence for the
+/// cases a player can meet (no space, no permission, a read-only disk), the system's own
+/// description otherwise.
+QString erroreSistema(int e);
+
 /// A release as the views read it: versione, build, url, sha256, dimensione, note, data.
 QVariantMap mappaInfo(const VTInfoAggiornamento& info);
 class QFile;

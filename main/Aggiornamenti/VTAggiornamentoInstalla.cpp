@@ -27,6 +27,17 @@
 
 namespace fs = std::filesystem;
 
+QString erroreSistema(int e) {
+    switch (e) {
+    case ENOSPC:
+    case EDQUOT: return messaggi::spazioEsaurito;
+    case EACCES:
+    case EPERM: return messaggi::permessoNegato;
+    case EROFS: return messaggi::solaLettura;
+    default: return QString::fromLocal8Bit(std::strerror(e));
+    }
+}
+
 namespace messaggi {
 inline const QString nonSulServer = QStringLiteral("Il file dell'aggiornamento non è disponibile sul server.");
 inline const QString improntaDiversa = QStringLiteral(
@@ -39,7 +50,11 @@ inline const QString nonPreparabile = QStringLiteral("Impossibile preparare la n
 namespace {
 fs::path percorso(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
 
-QString erroreSistema(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+// The system's failure in the player's words where a player can meet it, else its own text.
+QString erroreFile(int e, const QString& altrimenti) {
+    const QString italiano = erroreSistema(e);
+    return italiano == QString::fromLocal8Bit(std::strerror(e)) ? altrimenti : italiano;
+}
 
 void rimuovi(const QString& p) {
     std::error_code ec;
@@ -113,20 +128,23 @@ void VTAggiornamento::esegui(VTInfoAggiornamento info) {
     rilasciaBlocco();
     blocco_ = ::open(QFile::encodeName(ambiente_.cartella + QStringLiteral("/.blocco")).constData(),
                      O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (blocco_ < 0 || flock(blocco_, LOCK_EX | LOCK_NB) != 0) return fallisci(erroreSistema(errno));
+    if (blocco_ < 0) return fallisci(erroreSistema(errno));
+    if (flock(blocco_, LOCK_EX | LOCK_NB) != 0)
+        return fallisci(errno == EWOULDBLOCK ? messaggi::bloccoOccupato : erroreSistema(errno));
 
     cartellaLavoro_ = ambiente_.cartella + QStringLiteral("/lavoro-") + QString::number(info.build);
     rimuovi(cartellaLavoro_);
     std::error_code ec;
     fs::create_directories(percorso(cartellaLavoro_), ec);
     if (!ec) fs::permissions(percorso(cartellaLavoro_), fs::perms::owner_all, ec);
-    if (ec) return fallisci(QString::fromLocal8Bit(ec.message()));
+    if (ec) return fallisci(erroreSistema(ec.value()));
 
     filePacchetto_ = cartellaLavoro_ + u'/' + fatti().nomeApp + u'-' + sanificaVersione(info.versione) +
                      QStringLiteral(".tar.gz");
     pacchetto_ = std::make_unique<QFile>(filePacchetto_);
+    errno = 0;
     if (!pacchetto_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fallisci(pacchetto_->errorString());
+        return fallisci(erroreFile(errno, pacchetto_->errorString()));
 
     const qint64 tetto = info.dimensione > 0 ? info.dimensione : ambiente_.tettoPacchetto;
     const qint64 dimensione = info.dimensione;
@@ -148,7 +166,8 @@ void VTAggiornamento::dopoScaricamento(VTInfoAggiornamento info, QString errore,
     if (annullato_) return concludiAnnullamento(info);
     if (!errore.isEmpty()) return fallisci(errore);
     if (!info.url.isLocalFile() && codice != 200) return fallisci(messaggi::nonSulServer);
-    if (!pacchetto_->flush()) return fallisci(pacchetto_->errorString());
+    errno = 0;
+    if (!pacchetto_->flush()) return fallisci(erroreFile(errno, pacchetto_->errorString()));
     pacchetto_->close();
     impostaByteScaricati(byte);
     impostaStato(Stato::scarica(1));
@@ -247,7 +266,8 @@ void VTAggiornamento::manuale(const QString& disco) {
     if (!QDir().mkpath(ambiente_.scaricamenti)) return fallisci(erroreSistema(errno));
     if (QFileInfo(copia).isFile() || QFileInfo(copia).isSymLink()) QFile::remove(copia);
     QFile origine(filePacchetto_);
-    if (!origine.copy(copia)) return fallisci(origine.errorString());
+    errno = 0;
+    if (!origine.copy(copia)) return fallisci(erroreFile(errno, origine.errorString()));
     rimuovi(cartellaLavoro_);
     rilasciaBlocco();
     impostaInInstallazione(false);
@@ -262,14 +282,16 @@ void VTAggiornamento::affidaAlloScript(const VTInfoAggiornamento& info, const QS
     if (!QDir().mkpath(prec)) return fallisci(erroreSistema(errno));
     const QString script = ambiente_.cartella + QStringLiteral("/installa.sh");
     QSaveFile testo(script);
+    errno = 0;
     if (!testo.open(QIODevice::WriteOnly) || testo.write(testoScript()) < 0 || !testo.commit())
-        return fallisci(testo.errorString());
+        return fallisci(erroreFile(errno, testo.errorString()));
     if (::chmod(QFile::encodeName(script).constData(), 0700) != 0) return fallisci(erroreSistema(errno));
     // The helper comes from the running, trusted install, never from the download.
     const QString aiutante = ambiente_.cartella + QStringLiteral("/scambia");
     QFile::remove(aiutante);
     QFile origineAiutante(ambiente_.radice + QStringLiteral("/libexec/scambia"));
-    if (!origineAiutante.copy(aiutante)) return fallisci(origineAiutante.errorString());
+    errno = 0;
+    if (!origineAiutante.copy(aiutante)) return fallisci(erroreFile(errno, origineAiutante.errorString()));
     if (::chmod(QFile::encodeName(aiutante).constData(), 0700) != 0) return fallisci(erroreSistema(errno));
 
     if (auto e = ambiente_.avviaStaccato(QStringLiteral("/usr/bin/nohup"),
