@@ -17,6 +17,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -202,12 +204,36 @@ EsitoLavoro apriPacchetto(QString pacchetto, QString disco, qint64 tettoVoci, qi
 }
 
 // Copies the checked app beside the install and checks the copy again.
+// The copy makes files and folders through the player's umask (027, 077…); the modes the
+// manifest signs are set again here. Links are never followed: the check that comes next
+// judges the result.
+bool modiDalManifesto(const QString& radice) {
+    QFile f(radice + QStringLiteral("/FIRMA/manifest.json"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const nlohmann::json m = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
+    if (!m.is_object() || !m.contains("voci") || !m["voci"].is_array()) return false;
+    for (const auto& v : m["voci"]) {
+        if (!v.is_object() || !v.contains("tipo") || !v.contains("percorso") || !v.contains("modo") ||
+            !v["tipo"].is_string() || !v["percorso"].is_string() || !v["modo"].is_number_integer())
+            continue;
+        const std::string tipo = v["tipo"];
+        const int modo = v["modo"];
+        if ((tipo != "file" && tipo != "cartella") || (modo != 0755 && modo != 0644)) continue;
+        const QByteArray p = QFile::encodeName(radice + u'/' + QString::fromStdString(v["percorso"]));
+        struct stat st {};
+        if (::lstat(p.constData(), &st) != 0) continue;
+        if (!(tipo == "file" ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode))) continue;
+        if (::chmod(p.constData(), static_cast<mode_t>(modo)) != 0) return false;
+    }
+    return true;
+}
+
 EsitoLavoro preparaCopia(QString app, QString staging, FattiBuild attuale, QByteArray dominioBuild,
                          QList<QByteArray> chiaviFirma) {
     rimuovi(staging);
     std::error_code ec;
     fs::copy(percorso(app), percorso(staging), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) {
+    if (ec || !modiDalManifesto(staging)) {
         rimuovi(staging);
         return {messaggi::nonPreparabile, {}};
     }

@@ -14,6 +14,7 @@
 
 #include <sys/file.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -287,5 +288,19 @@ TEST(Installazione, AnnullaDuranteLoScaricamento) {
         // Nothing of the stopped job comes back later, and the release can be installed again.
         for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();
         EXPECT_EQ(a.stato(), Stato::disponibile(i)) << quando;
+    }
+}
+
+TEST(Installazione, QualunqueUmaskDelGiocatore) {
+    for (mode_t maschera : {mode_t{027}, mode_t{077}}) {
+        BancoInstalla b;
+        VTAggiornamento a(b.ambiente(b.radice));
+        const mode_t prima = ::umask(maschera);
+        const bool finito = b.installa(a, b.info(QUrl::fromLocalFile(b.pacchetto)));
+        ::umask(prima);
+        ASSERT_TRUE(finito) << maschera;
+        EXPECT_EQ(a.stato().caso, Caso::riavvio) << maschera << ": " << a.stato().messaggio.toStdString();
+        EXPECT_EQ(controllaApp(b.radice + ".aggiornamento", FattiBuild::leggi(b.radice), b.dominioBuild, {b.chiaviBuild.pubblica}),
+                  std::nullopt) << maschera;
     }
 }
