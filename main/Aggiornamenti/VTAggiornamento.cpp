@@ -106,7 +106,12 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
                     p->sync();
                 }
             }
-            if (io->fatti().build < info.build) {
+            // A failed install's card stays until it is closed; a quiet check that replaced it
+            // would also leave the install marked as running.
+            const bool schedaAperta = io->stato_.caso == Stato::Caso::errore && io->inInstallazione_;
+            if (silenzioso && schedaAperta) {
+                // nothing: the card and the release it names stay as they are
+            } else if (io->fatti().build < info.build) {
                 io->impostaStato(Stato::disponibile(info));
                 if (io->ambiente_.variabile("VT_AGGIORNA_AUTO") == QByteArray("1")) io->installa();
             } else {

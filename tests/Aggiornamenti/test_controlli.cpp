@@ -142,3 +142,31 @@ TEST(Controlli, UnElencoPiuVecchioNonTornaMai) {
     ASSERT_EQ(a.stato().caso, Caso::disponibile);
     EXPECT_EQ(b.preferenze->value("vt.agg.dataElenco").toString(), "2026-12-12");
 }
+
+TEST(Controlli, UnControlloSilenziosoLasciaLaSchedaDiUnInstallazioneFallita) {
+    for (qint64 build : {41, 40}) {
+        BancoControlli b;
+        VTAggiornamento a(b.ambiente(b.radice));
+        b.pubblica(41);
+        b.controlla(a, true);
+        ASSERT_EQ(a.stato().caso, Caso::disponibile);
+        const VTInfoAggiornamento offerta = a.stato().info;
+        // The install failed: its card is up.
+        AccessoProva::inCorso(a, offerta);
+        AccessoProva::inInstallazione(a, true);
+        AccessoProva::imposta(a, VTAggiornamento::Stato::errore("Impossibile preparare la nuova versione."));
+
+        b.pubblica(build);
+        b.controlla(a, true);
+        EXPECT_EQ(a.stato(), VTAggiornamento::Stato::errore("Impossibile preparare la nuova versione.")) << build;
+        EXPECT_TRUE(a.inInstallazione()) << build;
+        a.chiudiErrore();
+        EXPECT_FALSE(a.inInstallazione());
+        EXPECT_EQ(a.stato(), VTAggiornamento::Stato::disponibile(offerta));
+        // The menu's command works again.
+        bool avviso = false;
+        QObject::connect(&a, &VTAggiornamento::avvisoMenu, [&] { avviso = true; });
+        a.verificaDalMenu();
+        ASSERT_TRUE(aspetta([&] { return avviso; })) << build;
+    }
+}
