@@ -70,5 +70,10 @@ std::optional<qint64> interoStretto(const QString& testo);
 /// no leading dot, at most 64 characters, never empty.
 QString sanificaVersione(const QString& versione);
 
+/// Moves the updater's settings ("vt.agg.*") that an earlier build kept in `vecchie` into
+/// `nuove`, unless `nuove` has its own value already, and removes them from `vecchie`: read
+/// once, nothing lost.
+void prendiPreferenzeVecchie(QSettings& nuove, QSettings& vecchie);
+
 /// Whether an install folder can be swapped in place by this user.
 bool sostituibileSulSistema(const QString& radice, const std::function<std::optional<QByteArray>(const char*)>& variabile);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,46 @@ TEST(AvvioAggiornamenti, AvvisoDelMenu) {
             EXPECT_EQ(a.stato().caso, Caso::errore);
         }
     }
+}
+
+TEST(AvvioAggiornamenti, PreferenzeAccantoAQuelleDelGiocoELeVecchieLetteUnaVolta) {
+    Banco b;
+    const QDateTime vecchia(QDate(2026, 11, 1), QTime(9, 0), Qt::UTC);
+    const QDateTime nuova(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+    const QVariantMap benvenuto{{"versione", "2.41"}, {"build", qlonglong{41}}, {"note", QStringList{"Tavoli nuovi"}}};
+    {
+        QSettings v(b.percorso("vecchie.ini"), QSettings::IniFormat);
+        v.setValue("vt.agg.controllo", vecchia);
+        v.setValue("vt.agg.benvenuto", benvenuto);
+        v.setValue("altro", "resta");
+        QSettings n(b.percorso("nuove.ini"), QSettings::IniFormat);
+        n.setValue("vt.agg.controllo", nuova);
+    }
+    for (int volta = 0; volta < 2; ++volta) {
+        QSettings n(b.percorso("nuove.ini"), QSettings::IniFormat);
+        QSettings v(b.percorso("vecchie.ini"), QSettings::IniFormat);
+        prendiPreferenzeVecchie(n, v);
+    }
+    QSettings n(b.percorso("nuove.ini"), QSettings::IniFormat);
+    EXPECT_EQ(n.value("vt.agg.controllo").toDateTime(), nuova) << "the newer place's own value wins";
+    EXPECT_EQ(n.value("vt.agg.benvenuto").toMap(), benvenuto);
+    EXPECT_EQ(n.value("vt.agg.benvenuto").toMap().value("build").metaType().id(), QMetaType::LongLong);
+    QSettings v(b.percorso("vecchie.ini"), QSettings::IniFormat);
+    EXPECT_EQ(v.allKeys(), QStringList{"altro"}) << "only the updater's settings move";
+
+    // The program's own: the game's place, and the place of earlier builds read once.
+    const QString config = b.percorso("config");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    QStandardPaths::setTestModeEnabled(false);
+    {
+        QSettings primo(config + "/Unknown Organization/Brontavia.conf", QSettings::IniFormat);
+        primo.setValue("vt.agg.benvenuto", benvenuto);
+    }
+    const Ambiente a = Ambiente::predefinito();
+    ASSERT_NE(a.preferenze, nullptr);
+    EXPECT_EQ(a.preferenze->fileName(), config + "/Pollivo/Brontavia.conf");
+    EXPECT_EQ(a.preferenze->value("vt.agg.benvenuto").toMap(), benvenuto);
+    EXPECT_FALSE(QFileInfo::exists(config + "/Unknown Organization/Brontavia.conf"));
 }
 
 namespace {
