@@ -127,6 +127,10 @@ void VTAggiornamento::chiudiErrore() {
     impostaStato(infoInCorso_ ? Stato::disponibile(*infoInCorso_) : Stato::di(Stato::Caso::inattivo));
 }
 
+void VTAggiornamento::chiudiManuale() {
+    if (stato_.caso == Stato::Caso::manuale) impostaStato(Stato::di(Stato::Caso::inattivo));
+}
+
 void VTAggiornamento::riprova() {
     if (!infoInCorso_) return;
     impostaStato(Stato::disponibile(*infoInCorso_));
@@ -280,6 +284,10 @@ QString VTAggiornamento::sottoScheda() const {
     // The interface speaks Italian whatever the system locale says.
     return sovrapposizione::sotto(stato_, faseErrore_, nuova(), nomeApp(), byteScaricati_, byteTotali_,
                                   QLocale(QLocale::Italian, QLocale::Italy));
+}
+QString VTAggiornamento::testoManuale() const {
+    if (stato_.caso != Stato::Caso::manuale) return {};
+    return sovrapposizione::testoManuale(nomeApp(), infoInCorso_ ? infoInCorso_->versione : QString(), stato_.file);
 }
 double VTAggiornamento::frazioneAnello() const { return sovrapposizione::frazione(stato_); }
 int VTAggiornamento::percentualeAnello() const { return sovrapposizione::percentuale(stato_); }

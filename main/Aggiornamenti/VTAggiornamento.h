@@ -59,6 +59,7 @@ class VTAggiornamento : public QObject {
     Q_PROPERTY(QString sottoScheda READ sottoScheda NOTIFY cambiato)
     Q_PROPERTY(double frazioneAnello READ frazioneAnello NOTIFY cambiato)
     Q_PROPERTY(int percentualeAnello READ percentualeAnello NOTIFY cambiato)
+    Q_PROPERTY(QString testoManuale READ testoManuale NOTIFY cambiato)
 
 public:
     struct Stato {
@@ -103,6 +104,8 @@ public:
     QString sottoScheda() const;
     double frazioneAnello() const;
     int percentualeAnello() const;
+    /// In `manuale`: what the player is to do with the package in Downloads.
+    QString testoManuale() const;
     /// The overlay's marker of step `i` (see sovrapposizione::segnoPasso).
     Q_INVOKABLE QString segnoPasso(int i) const;
 
@@ -138,6 +141,8 @@ public:
     /// the release is offered again; the install folder has not been touched yet.
     Q_INVOKABLE void annullaScaricamento();
     Q_INVOKABLE void chiudiErrore();
+    /// Closes the card of `manuale`: nothing more is shown until the next check.
+    Q_INVOKABLE void chiudiManuale();
     Q_INVOKABLE void riprova();
 
 signals:

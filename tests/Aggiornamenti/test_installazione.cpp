@@ -3,6 +3,7 @@
 #include "Elenco.h"
 #include "Manifesto.h"
 #include "Script.h"
+#include "Sovrapposizione.h"
 #include "ServerProva.h"
 #include "VTScaricatore.h"
 
@@ -183,6 +184,11 @@ TEST(Installazione, CartellaNonSostituibileVaInScaricati) {
     EXPECT_EQ(b.aperti, QList<QUrl>{QUrl::fromLocalFile(copia)});
     EXPECT_FALSE(a.inInstallazione());
     EXPECT_FALSE(QFileInfo::exists(b.lavoro()));
+    // The window says why and what to do, until the player closes it.
+    EXPECT_EQ(a.testoManuale(), sovrapposizione::testoManuale("Brontavia", i.versione, QUrl::fromLocalFile(copia)));
+    a.chiudiManuale();
+    EXPECT_EQ(a.stato().caso, Caso::inattivo);
+    EXPECT_TRUE(a.testoManuale().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(b.radice + ".aggiornamento"));
 
     // A file of the same name is replaced.
