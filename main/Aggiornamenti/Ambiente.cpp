@@ -67,6 +67,21 @@ FattiBuild FattiBuild::leggi(const QString& radice) {
     return f;
 }
 
+void prendiPreferenzeVecchie(QSettings& nuove, QSettings& vecchie) {
+    if (!QFileInfo::exists(vecchie.fileName())) return;
+    bool prese = false;
+    for (const QString& chiave : vecchie.allKeys()) {
+        if (!chiave.startsWith(QStringLiteral("vt.agg."))) continue;
+        if (!nuove.contains(chiave)) nuove.setValue(chiave, vecchie.value(chiave));
+        vecchie.remove(chiave);
+        prese = true;
+    }
+    if (!prese) return;
+    nuove.sync();
+    vecchie.sync();
+    if (vecchie.allKeys().isEmpty()) QFile::remove(vecchie.fileName());
+}
+
 bool sostituibileSulSistema(const QString& radice,
                             const std::function<std::optional<QByteArray>(const char*)>& variabile) {
     if (variabile("FLATPAK_ID") || variabile("SNAP")) return false;
@@ -89,7 +104,17 @@ Ambiente Ambiente::predefinito() {
     a.cartella = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + f.nomeApp +
                  QStringLiteral("/Aggiornamenti");
     a.scaricamenti = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    static QSettings preferenze;
+    // Beside the game's own settings (see PreferenzeQt). Earlier builds used the default
+    // QSettings before any organisation was set: "Unknown Organization".
+    static QSettings preferenze(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pollivo"),
+                                QStringLiteral("Brontavia"));
+    static const bool prese = [] {
+        QSettings vecchie(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Unknown Organization"),
+                          QStringLiteral("Brontavia"));
+        prendiPreferenzeVecchie(preferenze, vecchie);
+        return true;
+    }();
+    Q_UNUSED(prese);
     a.preferenze = &preferenze;
     a.variabile = [](const char* nome) -> std::optional<QByteArray> {
         if (!qEnvironmentVariableIsSet(nome)) return std::nullopt;

@@ -39,6 +39,7 @@ struct Ambiente {
     qint64 tettoPacchetto = 4LL << 30;        // bytes of a package whose size the list omits
     qint64 tettoVoci = 20000;                 // entries of a package
     qint64 tettoEstratto = 4LL << 30;         // bytes once extracted
+    qint64 scadenzaBase = 300'000;             // ms of the download's deadline before its share per byte
 
     qint64 pid = 0;
     /// Starts a program that outlives this one; the system's message when it cannot.
@@ -68,6 +69,11 @@ std::optional<qint64> interoStretto(const QString& testo);
 /// The version text of the network made safe for use in a file name: [A-Za-z0-9._+-] only,
 /// no leading dot, at most 64 characters, never empty.
 QString sanificaVersione(const QString& versione);
+
+/// Moves the updater's settings ("vt.agg.*") that an earlier build kept in `vecchie` into
+/// `nuove`, unless `nuove` has its own value already, and removes them from `vecchie`: read
+/// once, nothing lost.
+void prendiPreferenzeVecchie(QSettings& nuove, QSettings& vecchie);
 
 /// Whether an install folder can be swapped in place by this user.
 bool sostituibileSulSistema(const QString& radice, const std::function<std::optional<QByteArray>(const char*)>& variabile);

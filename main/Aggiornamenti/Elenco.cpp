@@ -2,6 +2,7 @@
 
 #include "Ambiente.h"
 #include "Crittografia.h"
+#include "VTScaricatore.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -85,7 +86,19 @@ EsitoElenco analizzaElenco(const QByteArray& elenco, const QByteArray& firma, co
         if (tutteTesti) info.note = note;
     }
     info.data = testo("data").value_or(QString());
+    if (regole.dataMinima.isValid()) {
+        const QDateTime data = dataElenco(info.data);
+        if (!data.isValid() || data < regole.dataMinima) return messaggi::elencoVecchio;
+    }
     return info;
+}
+
+QDateTime dataElenco(const QString& data) {
+    QDateTime d = QDateTime::fromString(data.trimmed(), Qt::ISODateWithMs);
+    if (!d.isValid()) return {};
+    // A date without a zone is read as UTC, the same on every machine.
+    if (d.timeSpec() == Qt::LocalTime) d.setTimeSpec(Qt::UTC);
+    return d;
 }
 
 QNetworkRequest richiestaAggiornamenti(const QUrl& url, int attesaMs, const QList<QSslCertificate>& autorita) {
@@ -106,21 +119,32 @@ QNetworkRequest richiestaAggiornamenti(const QUrl& url, int attesaMs, const QLis
 void prendi(QNetworkAccessManager* rete, const QUrl& url, qint64 tetto, int attesaMs,
             std::function<void(Risposta)> fatto, const QList<QSslCertificate>& autorita) {
     QNetworkReply* r = rete->get(richiestaAggiornamenti(url, attesaMs, autorita));
+    // Qt's network thread stops reading while this much waits unread (see VTScaricatore).
+    r->setReadBufferSize(bufferLettura);
     auto risposta = std::make_shared<Risposta>();
-    QObject::connect(r, &QNetworkReply::readyRead, r, [r, risposta, tetto] {
-        if (risposta->troppoGrande) return;
-        risposta->corpo += r->readAll();
-        if (risposta->corpo.size() > tetto) {
-            risposta->troppoGrande = true;
-            risposta->corpo.clear();
-            r->abort();
+    auto troppo = [r, risposta] {
+        risposta->troppoGrande = true;
+        risposta->corpo.clear();
+        r->abort();
+    };
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, risposta, tetto, troppo] {
+        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
+        if (!risposta->troppoGrande && lunghezza.isValid() && lunghezza.toLongLong() > tetto) troppo();
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [r, risposta, tetto, troppo] {
+        while (!risposta->troppoGrande && r->bytesAvailable() > 0) {
+            risposta->corpo += r->read(bufferLettura);
+            if (risposta->corpo.size() > tetto) troppo();
         }
     });
     QObject::connect(r, &QNetworkReply::finished, r, [r, risposta, tetto, fatto = std::move(fatto)] {
         r->deleteLater();
-        if (!risposta->troppoGrande) {
-            risposta->corpo += r->readAll();
-            if (risposta->corpo.size() > tetto) risposta->troppoGrande = true;
+        while (!risposta->troppoGrande && r->bytesAvailable() > 0) {
+            risposta->corpo += r->read(bufferLettura);
+            if (risposta->corpo.size() > tetto) {
+                risposta->troppoGrande = true;
+                risposta->corpo.clear();
+            }
         }
         const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         risposta->stato = stato.isValid() ? stato.toInt() : 200;

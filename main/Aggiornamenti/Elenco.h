@@ -4,6 +4,7 @@
 #include "VTInfoAggiornamento.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -23,6 +24,8 @@ inline const QString nonPubblicati = QStringLiteral("Non ci sono aggiornamenti p
 inline const QString firmaElenco = QStringLiteral("L'elenco degli aggiornamenti non ha una firma valida: ignorato.");
 inline const QString nonLeggibile = QStringLiteral("Elenco degli aggiornamenti non leggibile.");
 inline const QString nonSicuro = QStringLiteral("Indirizzo di scaricamento non sicuro: ignorato.");
+inline const QString elencoVecchio =
+    QStringLiteral("L'elenco degli aggiornamenti è più vecchio di uno già ricevuto: ignorato.");
 QString richiedeGlibc(const QString& minimo);
 }  // namespace messaggi
 
@@ -35,7 +38,13 @@ struct RegoleElenco {
     QByteArray dominio;
     QList<QByteArray> chiavi;
     QList<QSslCertificate> autorita = {};  // see richiestaAggiornamenti
+    /// The `data` of the newest list this install has accepted; invalid when none had one.
+    /// A list dated earlier, or undated once a dated one was accepted, is a replay.
+    QDateTime dataMinima = {};
 };
+
+/// A list's `data` (ISO 8601, a date or a date and time) as a moment; invalid otherwise.
+QDateTime dataElenco(const QString& data);
 
 /// A request of the updater: never from a cache nor into one, ended by `attesaMs` of
 /// silence. Over HTTPS the server must prove itself to the system's certification

@@ -3,24 +3,55 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringList>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <memory>
 
-bool collegamentoInterno(const QString& percorso, const QString& destinazione) {
+namespace {
+QStringList pezzi(const QString& percorso) {
+    QStringList p = percorso.split(u'/', Qt::SkipEmptyParts);
+    p.removeAll(QStringLiteral("."));
+    return p;
+}
+
+// Follows `destinazione` from the folder `cartella` as the system would, through the tree's
+// links; false when it leaves the tree, is absolute or goes round for ever.
+bool risolveDentro(QStringList cartella, const QString& destinazione, const QHash<QString, QString>& collegamenti) {
     if (destinazione.isEmpty() || destinazione.startsWith(u'/')) return false;
-    const int barra = percorso.lastIndexOf(u'/');
-    const QString cartella = barra < 0 ? QString() : percorso.left(barra);
-    int profondita = 0;
-    for (const QString& pezzo : (cartella + u'/' + destinazione).split(u'/', Qt::SkipEmptyParts)) {
-        if (pezzo == QStringLiteral(".")) continue;
+    QStringList resto = pezzi(destinazione);
+    int salti = 0;
+    while (!resto.isEmpty()) {
+        const QString pezzo = resto.takeFirst();
         if (pezzo == QStringLiteral("..")) {
-            if (--profondita < 0) return false;
-        } else {
-            ++profondita;
+            if (cartella.isEmpty()) return false;
+            cartella.removeLast();
+            continue;
         }
+        const auto link = collegamenti.constFind((cartella + QStringList{pezzo}).join(u'/'));
+        if (link == collegamenti.constEnd()) {
+            cartella.append(pezzo);
+            continue;
+        }
+        // A link in the way: its target is read from the folder that holds it.
+        if (++salti > 40 || link->isEmpty() || link->startsWith(u'/')) return false;
+        resto = pezzi(*link) + resto;
+    }
+    return true;
+}
+}  // namespace
+
+bool collegamentiInterni(const QHash<QString, QString>& collegamenti) {
+    QHash<QString, QString> normali;
+    for (auto it = collegamenti.constBegin(); it != collegamenti.constEnd(); ++it) normali.insert(pezzi(it.key()).join(u'/'), it.value());
+    for (auto it = normali.constBegin(); it != normali.constEnd(); ++it) {
+        QStringList cartella = pezzi(it.key());
+        if (cartella.isEmpty() || cartella.contains(QStringLiteral(".."))) return false;
+        cartella.removeLast();
+        if (!risolveDentro(cartella, it.value(), normali)) return false;
     }
     return true;
 }
@@ -53,6 +84,7 @@ bool estraiPacchetto(const QString& archivio, const QString& destinazione, qint6
     if (canonica.isEmpty()) return false;
     const QString base = canonica + u'/';
     qint64 voci = 0, totale = 0;
+    QHash<QString, QString> collegamenti;
     archive_entry* e = nullptr;
     for (;;) {
         const int r = archive_read_next_header(in.get(), &e);
@@ -72,8 +104,12 @@ bool estraiPacchetto(const QString& archivio, const QString& destinazione, qint6
         } else if (tipo == AE_IFDIR) {
             archive_entry_set_perm(e, 0755);
         } else if (tipo == AE_IFLNK) {
+            // Judged with every link seen so far, and once more with all of them at the end:
+            // a later link can turn an earlier one outwards.
             const char* d = archive_entry_symlink(e);
-            if (!d || !collegamentoInterno(percorso, QString::fromUtf8(d))) return false;
+            if (!d) return false;
+            collegamenti.insert(percorso, QString::fromUtf8(d));
+            if (!collegamentiInterni(collegamenti)) return false;
         } else {
             return false;  // devices, fifos, sockets
         }
@@ -92,5 +128,5 @@ bool estraiPacchetto(const QString& archivio, const QString& destinazione, qint6
         }
         if (archive_write_finish_entry(out.get()) != ARCHIVE_OK) return false;
     }
-    return archive_write_close(out.get()) == ARCHIVE_OK;
+    return archive_write_close(out.get()) == ARCHIVE_OK && collegamentiInterni(collegamenti);
 }

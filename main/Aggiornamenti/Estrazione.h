@@ -1,5 +1,6 @@
 #pragma once
 // Secure extraction of a downloaded package (tar.gz or tar.xz) with libarchive.
+#include <QHash>
 #include <QString>
 
 /// Extracts `archivio` into the existing folder `destinazione`. Only regular files, folders
@@ -7,6 +8,7 @@
 /// owners are not restored. False on the first refused entry or any error, or past the caps.
 bool estraiPacchetto(const QString& archivio, const QString& destinazione, qint64 tettoVoci, qint64 tettoByte);
 
-/// Whether a link at `percorso` (relative to the tree's root) pointing at `destinazione`
-/// stays inside the tree, judged on the text alone.
-bool collegamentoInterno(const QString& percorso, const QString& destinazione);
+/// Whether every link of a tree (its path relative to the tree's root → its target) stays
+/// inside the tree, resolved as the system would: through the tree's other links, never to an
+/// absolute target, never round in a loop.
+bool collegamentiInterni(const QHash<QString, QString>& collegamenti);

@@ -65,6 +65,7 @@ bool elenca(const QString& radice, const QString& relativo, std::vector<nlohmann
 // Modes and links that a signed manifest may hold at all.
 bool manifestoAmmesso(const nlohmann::json& m) {
     if (!m.is_object() || !m.contains("voci") || !m["voci"].is_array()) return false;
+    QHash<QString, QString> collegamenti;
     for (const auto& v : m["voci"]) {
         if (!v.is_object() || !v.contains("tipo") || !v["tipo"].is_string() || !v.contains("percorso") ||
             !v["percorso"].is_string())
@@ -72,8 +73,7 @@ bool manifestoAmmesso(const nlohmann::json& m) {
         const std::string tipo = v["tipo"];
         if (tipo == "collegamento") {
             if (!v.contains("destinazione") || !v["destinazione"].is_string()) return false;
-            if (!collegamentoInterno(QString::fromStdString(v["percorso"]), QString::fromStdString(v["destinazione"])))
-                return false;
+            collegamenti.insert(QString::fromStdString(v["percorso"]), QString::fromStdString(v["destinazione"]));
             continue;
         }
         if (!v.contains("modo") || !v["modo"].is_number_integer()) return false;
@@ -81,7 +81,7 @@ bool manifestoAmmesso(const nlohmann::json& m) {
         if (tipo == "cartella" && modo != 0755) return false;
         if (tipo == "file" && modo != 0755 && modo != 0644) return false;
     }
-    return true;
+    return collegamentiInterni(collegamenti);
 }
 
 std::optional<QByteArray> leggiTutto(const QString& percorso) {

@@ -57,6 +57,17 @@ void pulisciLavori(const QString& cartella, const QString& radice, const Lancia&
 
     for (const QString& nome : voci)
         if (nome.startsWith(QStringLiteral("lavoro-"))) rimuovi(cartella + u'/' + nome);
-    if (!radice.isEmpty() && !radice.endsWith(QStringLiteral(".vecchia"))) rimuovi(radice + QStringLiteral(".vecchia"));
+    if (!radice.isEmpty() && !radice.endsWith(QStringLiteral(".vecchia")) &&
+        !radice.endsWith(QStringLiteral(".aggiornamento"))) {
+        const QString vecchia = radice + QStringLiteral(".vecchia");
+        // The helper died between its two renames: the install is only there.
+        if (!QFileInfo::exists(radice) && !QFileInfo(radice).isSymLink() && QFileInfo(vecchia).isDir() &&
+            !QFileInfo(vecchia).isSymLink())
+            QFile::rename(vecchia, radice);
+        else
+            rimuovi(vecchia);
+        // A staging copy that a kill or a failed check left: a whole build in size.
+        rimuovi(radice + QStringLiteral(".aggiornamento"));
+    }
     ::close(blocco);
 }

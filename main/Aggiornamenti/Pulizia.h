@@ -14,5 +14,7 @@ int lanciaSistema(const QString& programma, const QStringList& argomenti);
 /// Tidies the working folder `cartella` under its lock (skipped when the lock is busy: a
 /// relaunch script or an install is at work): every build left unarchived in "Versione
 /// precedente" is packed as `<name>.tar.gz` and removed; every "lavoro-*" entry is removed;
-/// so is a `<radice>.vecchia` left by the exchange helper. Failures only skip their step.
+/// so is a staging copy `<radice>.aggiornamento`. A `<radice>.vecchia` left by the exchange
+/// helper is removed, or renamed back to `<radice>` when that is missing. Failures only skip
+/// their step.
 void pulisciLavori(const QString& cartella, const QString& radice, const Lancia& lancia = lanciaSistema);

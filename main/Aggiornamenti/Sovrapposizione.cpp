@@ -1,5 +1,8 @@
 #include "Sovrapposizione.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace sovrapposizione {
 using Caso = VTAggiornamento::Stato::Caso;
 
@@ -55,6 +58,16 @@ QString sotto(const VTAggiornamento::Stato& stato, int faseErrore, const std::op
     case 2: return QStringLiteral("Preparo la nuova versione: il programma si riapre da solo.");
     default: return nomeApp + QStringLiteral(" si riapre tra un attimo…");
     }
+}
+
+QString testoManuale(const QString& nomeApp, const QString& versione, const QUrl& copia) {
+    const QFileInfo file(copia.toLocalFile());
+    QString t = nomeApp + QStringLiteral(" non può aggiornarsi da solo: la sua cartella non si può modificare da questo account.");
+    t += QStringLiteral("\nHo salvato la versione ") + versione + QStringLiteral(" in ") +
+         QDir::toNativeSeparators(file.absolutePath()) + QStringLiteral(": ") + file.fileName() + u'.';
+    t += QStringLiteral("\nChiudi ") + nomeApp +
+         QStringLiteral(", estrai l'archivio in una cartella tua e avvia la nuova versione da lì.");
+    return t;
 }
 
 double frazione(const VTAggiornamento::Stato& stato) {

@@ -22,6 +22,9 @@ int percentuale(const VTAggiornamento::Stato& stato);
 /// The marker of step `i`: "fatto" (green with a check), "errore" (faint with the pink
 /// exclamation), "corrente" (accent with a dot) or "spento".
 QString segnoPasso(int i, int fase, bool errore);
+/// What the card of a release that cannot be installed in place tells the player: why, where
+/// the package went and what to do with it.
+QString testoManuale(const QString& nomeApp, const QString& versione, const QUrl& copia);
 /// A byte count as a file size: "1,2 MB" in Italian.
 QString dimensione(qint64 byte, const QLocale& lingua);
 }  // namespace sovrapposizione

@@ -13,6 +13,10 @@
 
 #include <unistd.h>
 
+namespace {
+const QString chiaveDataElenco = QStringLiteral("vt.agg.dataElenco");
+}  // namespace
+
 bool VTAggiornamento::Stato::operator==(const Stato& o) const {
     if (caso != o.caso) return false;
     switch (caso) {
@@ -81,6 +85,8 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
     regole.dominio = ambiente_.dominio;
     regole.chiavi = {ambiente_.chiavePubblica};
     regole.autorita = ambiente_.autorita;
+    if (ambiente_.preferenze)
+        regole.dataMinima = dataElenco(ambiente_.preferenze->value(chiaveDataElenco).toString());
     QPointer<VTAggiornamento> io(this);
     leggiElenco(&rete_, indirizzo(), ambiente_.tettoElenco, 15000, regole, [io, silenzioso, fatto](EsitoElenco esito) {
         if (!io) return;
@@ -91,7 +97,21 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
             if (!silenzioso) io->impostaStato(Stato::errore(*m));
         } else {
             const auto& info = std::get<VTInfoAggiornamento>(esito);
-            if (io->fatti().build < info.build) {
+            // The newest list's date, so that an older signed list is never taken again.
+            if (QSettings* p = io->ambiente_.preferenze) {
+                const QDateTime data = dataElenco(info.data);
+                const QDateTime finora = dataElenco(p->value(chiaveDataElenco).toString());
+                if (data.isValid() && (!finora.isValid() || data > finora)) {
+                    p->setValue(chiaveDataElenco, info.data.trimmed());
+                    p->sync();
+                }
+            }
+            // A failed install's card stays until it is closed; a quiet check that replaced it
+            // would also leave the install marked as running.
+            const bool schedaAperta = io->stato_.caso == Stato::Caso::errore && io->inInstallazione_;
+            if (silenzioso && schedaAperta) {
+                // nothing: the card and the release it names stay as they are
+            } else if (io->fatti().build < info.build) {
                 io->impostaStato(Stato::disponibile(info));
                 if (io->ambiente_.variabile("VT_AGGIORNA_AUTO") == QByteArray("1")) io->installa();
             } else {
@@ -105,6 +125,10 @@ void VTAggiornamento::controlla(bool silenzioso, std::function<void()> fatto) {
 void VTAggiornamento::chiudiErrore() {
     impostaInInstallazione(false);
     impostaStato(infoInCorso_ ? Stato::disponibile(*infoInCorso_) : Stato::di(Stato::Caso::inattivo));
+}
+
+void VTAggiornamento::chiudiManuale() {
+    if (stato_.caso == Stato::Caso::manuale) impostaStato(Stato::di(Stato::Caso::inattivo));
 }
 
 void VTAggiornamento::riprova() {
@@ -260,6 +284,10 @@ QString VTAggiornamento::sottoScheda() const {
     // The interface speaks Italian whatever the system locale says.
     return sovrapposizione::sotto(stato_, faseErrore_, nuova(), nomeApp(), byteScaricati_, byteTotali_,
                                   QLocale(QLocale::Italian, QLocale::Italy));
+}
+QString VTAggiornamento::testoManuale() const {
+    if (stato_.caso != Stato::Caso::manuale) return {};
+    return sovrapposizione::testoManuale(nomeApp(), infoInCorso_ ? infoInCorso_->versione : QString(), stato_.file);
 }
 double VTAggiornamento::frazioneAnello() const { return sovrapposizione::frazione(stato_); }
 int VTAggiornamento::percentualeAnello() const { return sovrapposizione::percentuale(stato_); }

@@ -18,6 +18,22 @@
 
 class VTScaricatore;
 
+namespace messaggi {
+inline const QString bloccoOccupato =
+    QStringLiteral("Un altro aggiornamento è in corso: riprova tra qualche minuto.");
+inline const QString spazioEsaurito =
+    QStringLiteral("Spazio su disco insufficiente: libera un po' di spazio e riprova.");
+inline const QString permessoNegato =
+    QStringLiteral("Non hai il permesso di modificare i file dell'aggiornamento.");
+inline const QString solaLettura =
+    QStringLiteral("Il disco è in sola lettura: impossibile installare l'aggiornamento.");
+}  // namespace messaggi
+
+/// A system failure (an errno value) as the error card shows it: an Italian sentence for the
+/// cases a player can meet (no space, no permission, a read-only disk), the system's own
+/// description otherwise.
+QString erroreSistema(int e);
+
 /// A release as the views read it: versione, build, url, sha256, dimensione, note, data.
 QVariantMap mappaInfo(const VTInfoAggiornamento& info);
 class QFile;
@@ -43,6 +59,7 @@ class VTAggiornamento : public QObject {
     Q_PROPERTY(QString sottoScheda READ sottoScheda NOTIFY cambiato)
     Q_PROPERTY(double frazioneAnello READ frazioneAnello NOTIFY cambiato)
     Q_PROPERTY(int percentualeAnello READ percentualeAnello NOTIFY cambiato)
+    Q_PROPERTY(QString testoManuale READ testoManuale NOTIFY cambiato)
 
 public:
     struct Stato {
@@ -87,6 +104,8 @@ public:
     QString sottoScheda() const;
     double frazioneAnello() const;
     int percentualeAnello() const;
+    /// In `manuale`: what the player is to do with the package in Downloads.
+    QString testoManuale() const;
     /// The overlay's marker of step `i` (see sovrapposizione::segnoPasso).
     Q_INVOKABLE QString segnoPasso(int i) const;
 
@@ -118,7 +137,12 @@ public:
     /// when it does not run).
     void controlla(bool silenzioso, std::function<void()> fatto = {});
     Q_INVOKABLE void installa();
+    /// The overlay's "Annulla" while downloading: the transfer stops, the job folder goes and
+    /// the release is offered again; the install folder has not been touched yet.
+    Q_INVOKABLE void annullaScaricamento();
     Q_INVOKABLE void chiudiErrore();
+    /// Closes the card of `manuale`: nothing more is shown until the next check.
+    Q_INVOKABLE void chiudiManuale();
     Q_INVOKABLE void riprova();
 
 signals:
@@ -156,6 +180,7 @@ private:
     template <typename Lavoro, typename Poi>
     void altrove(Lavoro lavoro, Poi poi);
     void fallisci(const QString& messaggio);
+    void concludiAnnullamento(const VTInfoAggiornamento& info);
     void progresso(qint64 ricevuti, qint64 annunciati, qint64 dimensione);
     void rilasciaBlocco();
 
@@ -175,4 +200,5 @@ private:
     std::unique_ptr<QFile> pacchetto_;
     QPointer<VTScaricatore> scaricatore_;
     QString cartellaLavoro_, filePacchetto_;
+    bool annullato_ = false;  // the player stopped the download; the job's next step ends it
 };

@@ -17,6 +17,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,6 +28,17 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+QString erroreSistema(int e) {
+    switch (e) {
+    case ENOSPC:
+    case EDQUOT: return messaggi::spazioEsaurito;
+    case EACCES:
+    case EPERM: return messaggi::permessoNegato;
+    case EROFS: return messaggi::solaLettura;
+    default: return QString::fromLocal8Bit(std::strerror(e));
+    }
+}
 
 namespace messaggi {
 inline const QString nonSulServer = QStringLiteral("Il file dell'aggiornamento non è disponibile sul server.");
@@ -39,7 +52,11 @@ inline const QString nonPreparabile = QStringLiteral("Impossibile preparare la n
 namespace {
 fs::path percorso(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
 
-QString erroreSistema(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+// The system's failure in the player's words where a player can meet it, else its own text.
+QString erroreFile(int e, const QString& altrimenti) {
+    const QString italiano = erroreSistema(e);
+    return italiano == QString::fromLocal8Bit(std::strerror(e)) ? altrimenti : italiano;
+}
 
 void rimuovi(const QString& p) {
     std::error_code ec;
@@ -62,11 +79,29 @@ void VTAggiornamento::installa() {
     if (stato_.caso != Stato::Caso::disponibile) return;
     const VTInfoAggiornamento info = stato_.info;
     infoInCorso_ = info;
+    annullato_ = false;
     impostaInInstallazione(true);
     impostaByteScaricati(0);
     impostaByteTotali(info.dimensione);
     impostaStato(Stato::scarica(0));
     QTimer::singleShot(0, this, [this, info] { esegui(info); });
+}
+
+void VTAggiornamento::annullaScaricamento() {
+    if (stato_.caso != Stato::Caso::scarica || !inInstallazione_) return;
+    annullato_ = true;
+    // A running transfer ends at once; before it starts and in the pause after it, the job's
+    // next step sees the flag.
+    if (scaricatore_) scaricatore_->interrompi();
+}
+
+void VTAggiornamento::concludiAnnullamento(const VTInfoAggiornamento& info) {
+    annullato_ = false;
+    if (pacchetto_) pacchetto_->close();
+    if (blocco_ >= 0) rimuovi(cartellaLavoro_);  // only this job's, under its lock
+    rilasciaBlocco();
+    impostaInInstallazione(false);
+    impostaStato(Stato::disponibile(info));
 }
 
 void VTAggiornamento::fallisci(const QString& messaggio) {
@@ -89,25 +124,29 @@ void VTAggiornamento::progresso(qint64 ricevuti, qint64 annunciati, qint64 dimen
 }
 
 void VTAggiornamento::esegui(VTInfoAggiornamento info) {
+    if (annullato_) return concludiAnnullamento(info);
     // The lock keeps the clean-up of a start and a relaunch script away from the folder.
     if (!QDir().mkpath(ambiente_.cartella)) return fallisci(erroreSistema(errno));
     rilasciaBlocco();
     blocco_ = ::open(QFile::encodeName(ambiente_.cartella + QStringLiteral("/.blocco")).constData(),
                      O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (blocco_ < 0 || flock(blocco_, LOCK_EX | LOCK_NB) != 0) return fallisci(erroreSistema(errno));
+    if (blocco_ < 0) return fallisci(erroreSistema(errno));
+    if (flock(blocco_, LOCK_EX | LOCK_NB) != 0)
+        return fallisci(errno == EWOULDBLOCK ? messaggi::bloccoOccupato : erroreSistema(errno));
 
     cartellaLavoro_ = ambiente_.cartella + QStringLiteral("/lavoro-") + QString::number(info.build);
     rimuovi(cartellaLavoro_);
     std::error_code ec;
     fs::create_directories(percorso(cartellaLavoro_), ec);
     if (!ec) fs::permissions(percorso(cartellaLavoro_), fs::perms::owner_all, ec);
-    if (ec) return fallisci(QString::fromLocal8Bit(ec.message()));
+    if (ec) return fallisci(erroreSistema(ec.value()));
 
     filePacchetto_ = cartellaLavoro_ + u'/' + fatti().nomeApp + u'-' + sanificaVersione(info.versione) +
                      QStringLiteral(".tar.gz");
     pacchetto_ = std::make_unique<QFile>(filePacchetto_);
+    errno = 0;
     if (!pacchetto_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fallisci(pacchetto_->errorString());
+        return fallisci(erroreFile(errno, pacchetto_->errorString()));
 
     const qint64 tetto = info.dimensione > 0 ? info.dimensione : ambiente_.tettoPacchetto;
     const qint64 dimensione = info.dimensione;
@@ -115,17 +154,22 @@ void VTAggiornamento::esegui(VTInfoAggiornamento info) {
     scaricatore_ = new VTScaricatore(pacchetto_.get(), tetto, [io, dimensione](qint64 r, qint64 a) {
         if (io) io->progresso(r, a, dimensione);
     }, this);
+    // A host that trickles a byte now and then never trips the 60 s of silence; the whole
+    // transfer has its own deadline.
+    const qint64 scadenza = scadenzaScaricamento(tetto, ambiente_.scadenzaBase);
     scaricatore_->scarica(&rete_, info.url, 60000, [io, info](EsitoScaricamento e) {
         if (io) io->dopoScaricamento(info, e.errore, e.digest, e.codice, e.byte);
-    }, ambiente_.autorita);
+    }, ambiente_.autorita, scadenza);
 }
 
 void VTAggiornamento::dopoScaricamento(VTInfoAggiornamento info, QString errore, QByteArray digest, int codice,
                                        qint64 byte) {
     if (scaricatore_) scaricatore_->deleteLater();
+    if (annullato_) return concludiAnnullamento(info);
     if (!errore.isEmpty()) return fallisci(errore);
     if (!info.url.isLocalFile() && codice != 200) return fallisci(messaggi::nonSulServer);
-    if (!pacchetto_->flush()) return fallisci(pacchetto_->errorString());
+    errno = 0;
+    if (!pacchetto_->flush()) return fallisci(erroreFile(errno, pacchetto_->errorString()));
     pacchetto_->close();
     impostaByteScaricati(byte);
     impostaStato(Stato::scarica(1));
@@ -160,12 +204,36 @@ EsitoLavoro apriPacchetto(QString pacchetto, QString disco, qint64 tettoVoci, qi
 }
 
 // Copies the checked app beside the install and checks the copy again.
+// The copy makes files and folders through the player's umask (027, 077…); the modes the
+// manifest signs are set again here. Links are never followed: the check that comes next
+// judges the result.
+bool modiDalManifesto(const QString& radice) {
+    QFile f(radice + QStringLiteral("/FIRMA/manifest.json"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const nlohmann::json m = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
+    if (!m.is_object() || !m.contains("voci") || !m["voci"].is_array()) return false;
+    for (const auto& v : m["voci"]) {
+        if (!v.is_object() || !v.contains("tipo") || !v.contains("percorso") || !v.contains("modo") ||
+            !v["tipo"].is_string() || !v["percorso"].is_string() || !v["modo"].is_number_integer())
+            continue;
+        const std::string tipo = v["tipo"];
+        const int modo = v["modo"];
+        if ((tipo != "file" && tipo != "cartella") || (modo != 0755 && modo != 0644)) continue;
+        const QByteArray p = QFile::encodeName(radice + u'/' + QString::fromStdString(v["percorso"]));
+        struct stat st {};
+        if (::lstat(p.constData(), &st) != 0) continue;
+        if (!(tipo == "file" ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode))) continue;
+        if (::chmod(p.constData(), static_cast<mode_t>(modo)) != 0) return false;
+    }
+    return true;
+}
+
 EsitoLavoro preparaCopia(QString app, QString staging, FattiBuild attuale, QByteArray dominioBuild,
                          QList<QByteArray> chiaviFirma) {
     rimuovi(staging);
     std::error_code ec;
     fs::copy(percorso(app), percorso(staging), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) {
+    if (ec || !modiDalManifesto(staging)) {
         rimuovi(staging);
         return {messaggi::nonPreparabile, {}};
     }
@@ -186,6 +254,7 @@ void VTAggiornamento::altrove(Lavoro lavoro, Poi poi) {
 }
 
 void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray digest) {
+    if (annullato_) return concludiAnnullamento(info);
     impostaStato(Stato::di(Stato::Caso::verifica));
     if (digest != info.sha256.toLatin1()) {
         rimuovi(cartellaLavoro_);
@@ -223,7 +292,8 @@ void VTAggiornamento::manuale(const QString& disco) {
     if (!QDir().mkpath(ambiente_.scaricamenti)) return fallisci(erroreSistema(errno));
     if (QFileInfo(copia).isFile() || QFileInfo(copia).isSymLink()) QFile::remove(copia);
     QFile origine(filePacchetto_);
-    if (!origine.copy(copia)) return fallisci(origine.errorString());
+    errno = 0;
+    if (!origine.copy(copia)) return fallisci(erroreFile(errno, origine.errorString()));
     rimuovi(cartellaLavoro_);
     rilasciaBlocco();
     impostaInInstallazione(false);
@@ -238,14 +308,16 @@ void VTAggiornamento::affidaAlloScript(const VTInfoAggiornamento& info, const QS
     if (!QDir().mkpath(prec)) return fallisci(erroreSistema(errno));
     const QString script = ambiente_.cartella + QStringLiteral("/installa.sh");
     QSaveFile testo(script);
+    errno = 0;
     if (!testo.open(QIODevice::WriteOnly) || testo.write(testoScript()) < 0 || !testo.commit())
-        return fallisci(testo.errorString());
+        return fallisci(erroreFile(errno, testo.errorString()));
     if (::chmod(QFile::encodeName(script).constData(), 0700) != 0) return fallisci(erroreSistema(errno));
     // The helper comes from the running, trusted install, never from the download.
     const QString aiutante = ambiente_.cartella + QStringLiteral("/scambia");
     QFile::remove(aiutante);
     QFile origineAiutante(ambiente_.radice + QStringLiteral("/libexec/scambia"));
-    if (!origineAiutante.copy(aiutante)) return fallisci(origineAiutante.errorString());
+    errno = 0;
+    if (!origineAiutante.copy(aiutante)) return fallisci(erroreFile(errno, origineAiutante.errorString()));
     if (::chmod(QFile::encodeName(aiutante).constData(), 0700) != 0) return fallisci(erroreSistema(errno));
 
     if (auto e = ambiente_.avviaStaccato(QStringLiteral("/usr/bin/nohup"),

@@ -6,6 +6,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
+
+#include <limits>
+
+qint64 scadenzaScaricamento(qint64 dimensione, qint64 base) {
+    return base + std::max<qint64>(dimensione, 0) / 25;
+}
 
 VTScaricatore::VTScaricatore(QFileDevice* file, qint64 tetto, Progresso progresso, QObject* parent)
     : QObject(parent), file_(file), tetto_(tetto), progresso_(std::move(progresso)) {}
@@ -39,30 +46,51 @@ bool VTScaricatore::ricevi(const QByteArray& blocco) {
 }
 
 void VTScaricatore::scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs,
-                            std::function<void(EsitoScaricamento)> fatto, const QList<QSslCertificate>& autorita) {
+                            std::function<void(EsitoScaricamento)> fatto, const QList<QSslCertificate>& autorita,
+                            qint64 scadenzaMs) {
     fatto_ = std::move(fatto);
     QNetworkReply* r = rete->get(richiestaAggiornamenti(url, attesaMs, autorita));
+    // Without a bound Qt's network thread reads on while this thread is busy, and the body
+    // piles up in memory: a server pushing without end would take all of it.
+    r->setReadBufferSize(bufferLettura);
     risposta_ = r;
+    if (scadenzaMs > 0) {
+        scadenza_ = new QTimer(this);
+        scadenza_->setSingleShot(true);
+        connect(scadenza_, &QTimer::timeout, this, [this] { interrompi(); });
+        scadenza_->start(static_cast<int>(std::min<qint64>(scadenzaMs, std::numeric_limits<int>::max())));
+    }
     connect(r, &QNetworkReply::metaDataChanged, this, [this, r] {
         const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         codice_ = stato.isValid() ? stato.toInt() : 200;
         const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
         impostaAttesi(lunghezza.isValid() ? lunghezza.toLongLong() : 0);
+        // A body announced larger than the ceiling is not waited for.
+        if (attesiDalServer_ > tetto_) interrompi();
     });
     connect(r, &QNetworkReply::readyRead, this, [this, r] {
-        if (!erroreBlocco_.isEmpty()) return;
-        if (!ricevi(r->readAll())) r->abort();
+        // Taken out as it comes, a buffer at a time; the ceiling stops it at once.
+        while (erroreBlocco_.isEmpty() && r->bytesAvailable() > 0)
+            if (!ricevi(r->read(bufferLettura))) r->abort();
     });
     connect(r, &QNetworkReply::finished, this, [this, r] {
-        if (erroreBlocco_.isEmpty() && r->bytesAvailable() > 0 && !ricevi(r->readAll())) {}
+        while (erroreBlocco_.isEmpty() && r->bytesAvailable() > 0 && ricevi(r->read(bufferLettura))) {}
         concludi();
     });
+}
+
+void VTScaricatore::interrompi(const QString& messaggio) {
+    QNetworkReply* r = risposta_;
+    if (!r || !fatto_) return;
+    if (erroreBlocco_.isEmpty()) erroreBlocco_ = messaggio.isEmpty() ? messaggi::scaricamentoInterrotto : messaggio;
+    r->abort();
 }
 
 void VTScaricatore::concludi() {
     QNetworkReply* r = risposta_;
     if (!fatto_ || !r) return;
     r->deleteLater();
+    if (scadenza_) scadenza_->stop();
     EsitoScaricamento e;
     const QVariant stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     e.codice = stato.isValid() ? stato.toInt() : 200;

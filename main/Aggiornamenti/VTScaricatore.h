@@ -15,12 +15,22 @@
 class QFileDevice;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
+
+/// Bytes of the body that may wait unread in memory: Qt's network thread stops taking the
+/// body in beyond this, whatever the server pushes.
+inline constexpr qint64 bufferLettura = 256 * 1024;
 
 namespace messaggi {
 inline const QString scaricamentoInterrotto =
     QStringLiteral("Scaricamento interrotto: controlla la connessione a Internet.");
 inline const QString discoPieno = QStringLiteral("Spazio su disco insufficiente per scaricare l'aggiornamento.");
 }  // namespace messaggi
+
+/// The whole download's deadline in ms for a package of `dimensione` bytes: `base` (5
+/// minutes), and one second more for every 25 kB, so that only a line slower than that on
+/// average is given up on.
+qint64 scadenzaScaricamento(qint64 dimensione, qint64 base = 300'000);
 
 struct EsitoScaricamento {
     QString errore;      // empty when the transfer completed
@@ -40,8 +50,12 @@ public:
 
     /// Starts the transfer; `fatto` is called once, on this object's thread. Over HTTPS,
     /// `autorita` replaces the system's certification authorities when it is not empty.
+    /// `scadenzaMs` > 0 ends the whole transfer after that long, however the bytes trickle.
     void scarica(QNetworkAccessManager* rete, const QUrl& url, int attesaMs, std::function<void(EsitoScaricamento)> fatto,
-                 const QList<QSslCertificate>& autorita = {});
+                 const QList<QSslCertificate>& autorita = {}, qint64 scadenzaMs = 0);
+
+    /// Ends a running transfer with `messaggio` (the interrupted-download one unless told).
+    void interrompi(const QString& messaggio = {});
 
     /// One chunk of the body: written, hashed, counted, maybe reported. False when the write
     /// failed or the ceiling was passed; the transfer must then stop.
@@ -63,5 +77,6 @@ private:
     Progresso progresso_;
     QString erroreBlocco_;
     QPointer<QNetworkReply> risposta_;
+    QTimer* scadenza_ = nullptr;
     std::function<void(EsitoScaricamento)> fatto_;
 };

@@ -1,8 +1,9 @@
 import QtQuick
 
 // The layer that shows an install: a scrim and a card with the progress ring, the titles,
-// the four steps and, after a failure, "Chiudi" and "Riprova". With no install shown and a
-// release just installed, the welcome card near the top right corner instead.
+// the four steps, "Annulla" while downloading and, after a failure, "Chiudi" and "Riprova".
+// With no install shown and a release just installed, the welcome card near the top right
+// corner instead; after an install left to the player, a card that says what to do.
 Item {
     id: strato
     required property QtObject ag
@@ -269,7 +270,7 @@ Item {
             }
             Item {
                 width: parent.width
-                height: scheda.errore ? pulsanti.height : suggerimento.implicitHeight
+                height: scheda.errore ? pulsanti.height : piede.implicitHeight
                 Row {
                     id: pulsanti
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -278,12 +279,23 @@ Item {
                     Pillola { testo: "Chiudi"; onPremuto: strato.ag.chiudiErrore() }
                     Pillola { testo: "Riprova"; primario: true; onPremuto: strato.ag.riprova() }
                 }
-                Text {
-                    id: suggerimento
+                Column {
+                    id: piede
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !scheda.errore
-                    text: "Non spegnere il computer e non chiudere il programma."
-                    color: Qt.rgba(1, 1, 1, 0.55); font.pixelSize: 11
+                    spacing: 14
+                    // While downloading nothing has been touched yet: the player may stop.
+                    Pillola {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: strato.ag.caso === "scarica"
+                        testo: "Annulla"
+                        onPremuto: strato.ag.annullaScaricamento()
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Non spegnere il computer e non chiudere il programma."
+                        color: Qt.rgba(1, 1, 1, 0.55); font.pixelSize: 11
+                    }
                 }
             }
         }
@@ -367,6 +379,54 @@ Item {
         }
     }
 
+    // A release that could not be installed in place: where it went and what to do.
+    component AvvisoManuale: Rectangle {
+        width: 380
+        height: pilaManuale.implicitHeight + 24
+        radius: 14
+        color: Qt.rgba(strato.scuro.r, strato.scuro.g, strato.scuro.b, 0.96)
+        border.color: Qt.rgba(1, 1, 1, 0.15)
+        border.width: 1
+        property string testo: ""
+
+        Column {
+            id: pilaManuale
+            x: 12; y: 12
+            width: parent.width - 24
+            spacing: 10
+            Row {
+                width: parent.width
+                spacing: 10
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30; height: 30; radius: 15
+                    color: strato.accento
+                    Segno { anchors.centerIn: parent; width: 16; height: 16; tipo: "scarico"; colore: "black" }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 40
+                    elide: Text.ElideRight
+                    text: "Aggiornamento da installare a mano"
+                    color: "white"; font.pixelSize: 14; font.bold: true
+                }
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: parent.parent.testo
+                color: Qt.rgba(1, 1, 1, 0.8); font.pixelSize: 12
+                lineHeight: 1.15
+            }
+            Pillola {
+                anchors.right: parent.right
+                testo: "Ho capito"
+                primario: true
+                onPremuto: strato.ag.chiudiManuale()
+            }
+        }
+    }
+
     // 1. The scrim.
     Rectangle {
         anchors.fill: parent
@@ -397,5 +457,18 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 350 } }
         // The release is taken once, so the card keeps its text while it leaves.
         sourceComponent: Avviso { Component.onCompleted: info = strato.ag.benvenuto }
+    }
+    // 4. The card of an install left to the player.
+    Loader {
+        readonly property bool mostra: strato.ag !== null && strato.ag.caso === "manuale"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: mostra ? 46 : -(implicitHeight + 10)
+        active: mostra || opacity > 0.001
+        opacity: mostra ? 1 : 0
+        Behavior on y { NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
+        Behavior on opacity { NumberAnimation { duration: 350 } }
+        // The text is taken once, so the card keeps it while it leaves.
+        sourceComponent: AvvisoManuale { Component.onCompleted: testo = strato.ag.testoManuale }
     }
 }

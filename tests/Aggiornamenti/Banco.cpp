@@ -84,6 +84,7 @@ Ambiente Banco::ambiente(const QString& radice) {
     a.base = "https://brontavia.invalid/aggiornamenti";
     a.pid = 4242;
     a.tettoPacchetto = tettoPacchetto;
+    a.scadenzaBase = scadenzaBase;
     a.avviaStaccato = [this](const QString& p, const QStringList& arg) -> std::optional<QString> {
         if (erroreAvvio) return erroreAvvio;
         avviati.append(QStringList{p} + arg);

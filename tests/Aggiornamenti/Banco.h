@@ -65,6 +65,7 @@ struct Banco {
     int uscite = 0;
     bool sostituibile = true;
     qint64 tettoPacchetto = 4LL << 30;
+    qint64 scadenzaBase = 300'000;
     std::optional<QString> erroreAvvio;
 
     Banco();

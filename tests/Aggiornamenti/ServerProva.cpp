@@ -7,6 +7,13 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 ServerProva::ServerProva() : server_(std::make_unique<QTcpServer>()) { servi(); }
 
 ServerProva::ServerProva(const QList<QSslCertificate>& catena, const QSslKey& chiave) : tls_(true) {
@@ -35,10 +42,11 @@ void ServerProva::servi() {
                 const QString percorso = QString::fromUtf8(riga.value(1));
                 const Risposta r = risposte_.value(percorso, Risposta{404, "assente", false});
                 QByteArray testa = "HTTP/1.1 " + QByteArray::number(r.stato) + " X\r\nConnection: close\r\n";
-                if (!r.senzaLunghezza) testa += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
+                if (!r.senzaLunghezza)
+                    testa += "Content-Length: " + QByteArray::number(r.annunciata >= 0 ? r.annunciata : r.corpo.size()) + "\r\n";
                 if (!r.altrove.isEmpty()) testa += "Location: " + r.altrove + "\r\n";
                 s->write(testa + "\r\n" + r.corpo);
-                s->disconnectFromHost();
+                if (!r.aperta) s->disconnectFromHost();
                 richiesta->clear();
             };
             connect(s, &QTcpSocket::readyRead, s, leggi);
@@ -91,4 +99,70 @@ std::optional<CertificatiProva> CertificatiProva::crea(const QString& cartella, 
     c.chiave = QSslKey(&chiave, QSsl::Ec);
     if (c.autorita.isEmpty() || c.server.isEmpty() || c.chiave.isNull()) return std::nullopt;
     return c;
+}
+
+ServerSenzaFine::ServerSenzaFine(qint64 annunciata) {
+    ascolto_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in indirizzo{};
+    indirizzo.sin_family = AF_INET;
+    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof indirizzo;
+    if (::bind(ascolto_, reinterpret_cast<sockaddr*>(&indirizzo), n) != 0 || ::listen(ascolto_, 4) != 0 ||
+        ::getsockname(ascolto_, reinterpret_cast<sockaddr*>(&indirizzo), &n) != 0)
+        return;
+    porta_ = ntohs(indirizzo.sin_port);
+    filo_ = std::thread([this, annunciata] { servi(annunciata); });
+}
+
+ServerSenzaFine::~ServerSenzaFine() {
+    fine_ = true;
+    if (filo_.joinable()) filo_.join();
+    if (ascolto_ >= 0) ::close(ascolto_);
+}
+
+QString ServerSenzaFine::url(const QString& percorso) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(porta_).arg(percorso);
+}
+
+void ServerSenzaFine::servi(qint64 annunciata) {
+    // Every wait is cut into short polls so that the destructor is never kept waiting.
+    auto pronto = [this](int fd, short evento) {
+        while (!fine_) {
+            pollfd p{fd, evento, 0};
+            const int n = ::poll(&p, 1, 20);
+            if (n > 0) return (p.revents & (POLLERR | POLLHUP | POLLNVAL)) == 0 || (p.revents & evento);
+            if (n < 0 && errno != EINTR) return false;
+        }
+        return false;
+    };
+    const QByteArray blocco(64 * 1024, 'z');
+    while (pronto(ascolto_, POLLIN)) {
+        const int c = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0) continue;
+        QByteArray richiesta;
+        char b[4096];
+        while (!richiesta.contains("\r\n\r\n") && pronto(c, POLLIN)) {
+            const ssize_t n = ::recv(c, b, sizeof b, 0);
+            if (n <= 0) break;
+            richiesta.append(b, n);
+        }
+        QByteArray testa = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        if (annunciata >= 0) testa += "Content-Length: " + QByteArray::number(annunciata) + "\r\n";
+        testa += "\r\n";
+        bool aperta = ::send(c, testa.constData(), testa.size(), MSG_NOSIGNAL) == testa.size();
+        while (aperta && pronto(c, POLLOUT)) {
+            const ssize_t n = ::send(c, blocco.constData(), blocco.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) inviati_ += n;
+            else if (n < 0 && errno != EAGAIN && errno != EINTR) aperta = false;
+        }
+        ::close(c);
+    }
+}
+
+qint64 memoriaResidente() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& riga : f.readAll().split('\n'))
+        if (riga.startsWith("VmRSS:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
 }

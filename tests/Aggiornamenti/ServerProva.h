@@ -9,8 +9,10 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class ServerProva : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
         QByteArray corpo;
         bool senzaLunghezza = false;  // no Content-Length: the body ends when the connection does
         QByteArray altrove = {};      // a Location header, for a redirection
+        qint64 annunciata = -1;       // Content-Length in place of the body's size
+        bool aperta = false;          // the connection stays open after the body
     };
 
     /// Plain HTTP.
@@ -52,3 +56,27 @@ struct CertificatiProva {
     static std::optional<CertificatiProva> crea(const QString& cartella,
                                                 const QString& nomeServer = QStringLiteral("IP:127.0.0.1"));
 };
+
+/// A plain HTTP server on 127.0.0.1 in a thread of its own that answers every request with a
+/// 200 whose body never ends (or, when `annunciata` >= 0, announces that length first) and
+/// pushes as fast as the client takes it in. Connections are served one after the other.
+class ServerSenzaFine {
+public:
+    explicit ServerSenzaFine(qint64 annunciata = -1);
+    ~ServerSenzaFine();
+    QString url(const QString& percorso) const;
+    /// Bytes of body handed to the kernel so far, over all connections.
+    qint64 inviati() const { return inviati_.load(); }
+
+private:
+    void servi(qint64 annunciata);
+
+    int ascolto_ = -1;
+    int porta_ = 0;
+    std::atomic<bool> fine_{false};
+    std::atomic<qint64> inviati_{0};
+    std::thread filo_;
+};
+
+/// Resident memory of this process in bytes (VmRSS), 0 when it cannot be read.
+qint64 memoriaResidente();

@@ -93,8 +93,13 @@ int main(int argc, char** argv) {
              AccessoProva::fase(ag, 1);
              AccessoProva::imposta(ag, Stato::errore(messaggi::firmaNonValida));
          }, centro, true},
-        {"benvenuto", [&] {
+        {"manuale", [&] {
              ag.chiudiErrore();
+             AccessoProva::inInstallazione(ag, false);
+             AccessoProva::imposta(ag, Stato::manuale(QUrl::fromLocalFile("/home/mario/Scaricati/Brontavia-2.41.tar.gz")));
+         }, angolo, false},
+        {"benvenuto", [&] {
+             ag.chiudiManuale();
              AccessoProva::imposta(ag, Stato::di(Stato::Caso::aggiornato));
              AccessoProva::benvenuto(ag, info);
          }, angolo, false},

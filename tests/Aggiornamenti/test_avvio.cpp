@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,46 @@ TEST(AvvioAggiornamenti, AvvisoDelMenu) {
     }
 }
 
+TEST(AvvioAggiornamenti, PreferenzeAccantoAQuelleDelGiocoELeVecchieLetteUnaVolta) {
+    Banco b;
+    const QDateTime vecchia(QDate(2026, 11, 1), QTime(9, 0), Qt::UTC);
+    const QDateTime nuova(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+    const QVariantMap benvenuto{{"versione", "2.41"}, {"build", qlonglong{41}}, {"note", QStringList{"Tavoli nuovi"}}};
+    {
+        QSettings v(b.percorso("vecchie.ini"), QSettings::IniFormat);
+        v.setValue("vt.agg.controllo", vecchia);
+        v.setValue("vt.agg.benvenuto", benvenuto);
+        v.setValue("altro", "resta");
+        QSettings n(b.percorso("nuove.ini"), QSettings::IniFormat);
+        n.setValue("vt.agg.controllo", nuova);
+    }
+    for (int volta = 0; volta < 2; ++volta) {
+        QSettings n(b.percorso("nuove.ini"), QSettings::IniFormat);
+        QSettings v(b.percorso("vecchie.ini"), QSettings::IniFormat);
+        prendiPreferenzeVecchie(n, v);
+    }
+    QSettings n(b.percorso("nuove.ini"), QSettings::IniFormat);
+    EXPECT_EQ(n.value("vt.agg.controllo").toDateTime(), nuova) << "the newer place's own value wins";
+    EXPECT_EQ(n.value("vt.agg.benvenuto").toMap(), benvenuto);
+    EXPECT_EQ(n.value("vt.agg.benvenuto").toMap().value("build").metaType().id(), QMetaType::LongLong);
+    QSettings v(b.percorso("vecchie.ini"), QSettings::IniFormat);
+    EXPECT_EQ(v.allKeys(), QStringList{"altro"}) << "only the updater's settings move";
+
+    // The program's own: the game's place, and the place of earlier builds read once.
+    const QString config = b.percorso("config");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    QStandardPaths::setTestModeEnabled(false);
+    {
+        QSettings primo(config + "/Unknown Organization/Brontavia.conf", QSettings::IniFormat);
+        primo.setValue("vt.agg.benvenuto", benvenuto);
+    }
+    const Ambiente a = Ambiente::predefinito();
+    ASSERT_NE(a.preferenze, nullptr);
+    EXPECT_EQ(a.preferenze->fileName(), config + "/Pollivo/Brontavia.conf");
+    EXPECT_EQ(a.preferenze->value("vt.agg.benvenuto").toMap(), benvenuto);
+    EXPECT_FALSE(QFileInfo::exists(config + "/Unknown Organization/Brontavia.conf"));
+}
+
 namespace {
 struct AlberoPulizia {
     Banco b;
@@ -163,6 +204,9 @@ struct AlberoPulizia {
         scriviFile(cartella + "/installa.sh", "#!/bin/sh\n");
         scriviFile(radice + "/info.json", "41");
         scriviFile(radice + ".vecchia/info.json", "40");
+        // A failed verification's package, and a staging copy left by a kill.
+        scriviFile(cartella + "/lavoro-42/Brontavia-2.42.tar.gz", "pacchetto");
+        scriviFile(radice + ".aggiornamento/info.json", "41");
     }
 };
 }  // namespace
@@ -182,6 +226,16 @@ TEST(Pulizia, ArchiviaERimuove) {
     EXPECT_TRUE(QFileInfo::exists(t.cartella + "/installa.sh"));
     EXPECT_FALSE(QFileInfo::exists(t.radice + ".vecchia"));
     EXPECT_TRUE(QFileInfo::exists(t.radice + "/info.json"));
+    EXPECT_FALSE(QFileInfo::exists(t.cartella + "/lavoro-42"));
+    EXPECT_FALSE(QFileInfo::exists(t.radice + ".aggiornamento"));
+
+    // The helper died between its renames and nothing put the install back: it comes back
+    // from beside it rather than going.
+    AlberoPulizia senza;
+    QDir(senza.radice).removeRecursively();
+    pulisciLavori(senza.cartella, senza.radice);
+    EXPECT_EQ(leggiFile(senza.radice + "/info.json"), "40");
+    EXPECT_FALSE(QFileInfo::exists(senza.radice + ".vecchia"));
 
     Banco vuoto;
     pulisciLavori(vuoto.percorso("manca"), vuoto.percorso("opt/x"));

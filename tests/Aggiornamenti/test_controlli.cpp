@@ -13,9 +13,10 @@ struct BancoControlli : Banco {
     QString radice = percorso("opt/Brontavia");
     BancoControlli() { creaInstallazione(radice, 40); }
 
-    void pubblica(qint64 build) {
+    void pubblica(qint64 build, const char* data = nullptr) {
         nlohmann::json j = {{"prodotto", "brontavia"}, {"piattaforma", "linux"}, {"versione", "2.x"}, {"build", build},
                             {"url", "file:///nessuno.tar.gz"}, {"sha256", std::string(64, '0')}};
+        if (data) j["data"] = data;
         variabili["VT_AGGIORNAMENTI_MANIFEST"] =
             QUrl::fromLocalFile(scriviElenco("linux.json", QByteArray::fromStdString(j.dump()))).toString().toUtf8();
     }
@@ -116,5 +117,56 @@ TEST(Controlli, InstallazioneAutomaticaSoloConUno) {
             EXPECT_EQ(a.stato().caso, Caso::disponibile) << valore;
             EXPECT_FALSE(a.inInstallazione()) << valore;
         }
+    }
+}
+
+TEST(Controlli, UnElencoPiuVecchioNonTornaMai) {
+    BancoControlli b;
+    {
+        VTAggiornamento a(b.ambiente(b.radice));
+        b.pubblica(40, "2026-12-10");
+        b.controlla(a, true);
+        EXPECT_EQ(a.stato().caso, Caso::aggiornato);
+        EXPECT_EQ(b.preferenze->value("vt.agg.dataElenco").toString(), "2026-12-10");
+    }
+    // Another run: an older signed list offering a build would freeze the player on it.
+    VTAggiornamento a(b.ambiente(b.radice));
+    b.pubblica(41, "2026-12-01");
+    b.controlla(a, true);
+    EXPECT_EQ(a.stato().caso, Caso::inattivo) << "a quiet check leaves the state";
+    b.controlla(a, false);
+    EXPECT_EQ(a.stato(), VTAggiornamento::Stato::errore(messaggi::elencoVecchio));
+    EXPECT_EQ(b.preferenze->value("vt.agg.dataElenco").toString(), "2026-12-10");
+    b.pubblica(42, "2026-12-12");
+    b.controlla(a, false);
+    ASSERT_EQ(a.stato().caso, Caso::disponibile);
+    EXPECT_EQ(b.preferenze->value("vt.agg.dataElenco").toString(), "2026-12-12");
+}
+
+TEST(Controlli, UnControlloSilenziosoLasciaLaSchedaDiUnInstallazioneFallita) {
+    for (qint64 build : {41, 40}) {
+        BancoControlli b;
+        VTAggiornamento a(b.ambiente(b.radice));
+        b.pubblica(41);
+        b.controlla(a, true);
+        ASSERT_EQ(a.stato().caso, Caso::disponibile);
+        const VTInfoAggiornamento offerta = a.stato().info;
+        // The install failed: its card is up.
+        AccessoProva::inCorso(a, offerta);
+        AccessoProva::inInstallazione(a, true);
+        AccessoProva::imposta(a, VTAggiornamento::Stato::errore("Impossibile preparare la nuova versione."));
+
+        b.pubblica(build);
+        b.controlla(a, true);
+        EXPECT_EQ(a.stato(), VTAggiornamento::Stato::errore("Impossibile preparare la nuova versione.")) << build;
+        EXPECT_TRUE(a.inInstallazione()) << build;
+        a.chiudiErrore();
+        EXPECT_FALSE(a.inInstallazione());
+        EXPECT_EQ(a.stato(), VTAggiornamento::Stato::disponibile(offerta));
+        // The menu's command works again.
+        bool avviso = false;
+        QObject::connect(&a, &VTAggiornamento::avvisoMenu, [&] { avviso = true; });
+        a.verificaDalMenu();
+        ASSERT_TRUE(aspetta([&] { return avviso; })) << build;
     }
 }

@@ -95,7 +95,10 @@ TEST(DaCapo, InstallaRiavviaEArchivia) {
     EXPECT_TRUE(tar.readAllStandardOutput().contains("\"build\":40"));
     EXPECT_FALSE(QFileInfo::exists(radice + ".aggiornamento"));
     EXPECT_TRUE(QDir(cartella).entryList({"lavoro-*"}).isEmpty());
-    QSettings preferenze(b.percorso("casa/config/Brontavia/Brontavia.conf"), QSettings::NativeFormat);
+    const QString filePreferenze = b.percorso("casa/config/Pollivo/Brontavia.conf");
+    ASSERT_TRUE(QFileInfo::exists(filePreferenze)) << "beside the game's settings";
+    QSettings preferenze(filePreferenze, QSettings::NativeFormat);
+    EXPECT_TRUE(preferenze.contains("vt.agg.controllo"));
     EXPECT_FALSE(preferenze.contains("vt.agg.benvenuto")) << "the new build consumed the welcome";
 
     // The relaunched build quits by itself; make sure of it.

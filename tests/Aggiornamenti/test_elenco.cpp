@@ -82,6 +82,42 @@ TEST(Elenco, ValoriLettiEFacoltativi) {
     EXPECT_TRUE(info.data.isEmpty());
 }
 
+TEST(Elenco, PiuVecchioDiUnoGiaAccettatoRespinto) {
+    Banco b;
+    struct Caso {
+        std::optional<std::string> data;  // none: no "data" key
+        QString minima;                   // the newest accepted so far; empty: none yet
+        bool accettato;
+    };
+    const std::vector<Caso> casi = {
+        {"2026-12-01", "", true},
+        {std::nullopt, "", true},
+        {"2026-12-01", "2026-12-01", true},
+        {"2026-12-02", "2026-12-01", true},
+        {"2026-11-30", "2026-12-01", false},
+        {"2026-12-01T09:00:00Z", "2026-12-01T10:00:00Z", false},
+        {"2026-12-01T11:00:00+02:00", "2026-12-01T10:00:00Z", false},
+        {std::nullopt, "2026-12-01", false},
+        {"il primo dicembre", "2026-12-01", false},
+    };
+    for (const auto& c : casi) {
+        nlohmann::json j = elencoBase();
+        if (c.data) {
+            j["data"] = *c.data;
+        } else {
+            j.erase("data");
+        }
+        const QByteArray testo = QByteArray::fromStdString(j.dump());
+        RegoleElenco r{"brontavia", "2.36", false, b.dominio, {b.chiaviElenco.pubblica}};
+        r.dataMinima = dataElenco(c.minima);
+        const EsitoElenco e = analizzaElenco(testo, firma(b.dominio, testo, b.chiaviElenco.segreta), r);
+        EXPECT_EQ(std::holds_alternative<VTInfoAggiornamento>(e), c.accettato) << c.data.value_or("-") << " / " << c.minima.toStdString();
+        if (!c.accettato) {
+            EXPECT_EQ(std::get<QString>(e), messaggi::elencoVecchio);
+        }
+    }
+}
+
 TEST(Elenco, Firma) {
     Banco b;
     const QByteArray testo = QByteArray::fromStdString(elencoBase().dump());

@@ -104,6 +104,9 @@ TEST(GiocoIntero, Da40A41ConLaFinestraVera) {
         }
         return false;
     }, 20000)) << filePreferenze(b.percorso("casa/config")).join(' ').toStdString();
+    // Beside the game's own settings, never in a folder of no maker.
+    EXPECT_TRUE(leggiFile(b.percorso("casa/config/Pollivo/Brontavia.conf")).contains("vt.agg."));
+    EXPECT_FALSE(QFileInfo::exists(b.percorso("casa/config/Unknown Organization")));
 
     const QString cartella = b.percorso("casa/dati/Brontavia/Aggiornamenti");
     ASSERT_TRUE(aspetta([&] { return QFileInfo::exists(cartella + "/Versione precedente/Brontavia.tar.gz"); }, 20000));

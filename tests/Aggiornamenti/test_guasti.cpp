@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 using Caso = VTAggiornamento::Stato::Caso;
@@ -62,6 +65,20 @@ TEST(GuastiDelDisco, OgniGuastoLasciaIntattaLaVersioneInstallata) {
              return true;
          },
          sistema(ENOTDIR), 0, false, false},
+        {"blocco occupato da un altro aggiornamento",
+         [](Guasto& g) {
+             QDir().mkpath(g.cartella());
+             const int fd = ::open(QFile::encodeName(g.cartella() + "/.blocco"), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+             g.r.passi.push_back([fd] { ::close(fd); });
+             return ::flock(fd, LOCK_EX) == 0;
+         },
+         messaggi::bloccoOccupato, 0, false, false},
+        {"cartella di lavoro su un disco in sola lettura",
+         [](Guasto& g) {
+             QDir().mkpath(g.b.percorso("dati"));
+             return g.solaLettura(g.b.percorso("dati"));
+         },
+         messaggi::solaLettura, 0, false, false},
         {"pacchetto non apribile in scrittura",
          [](Guasto& g) {
              // A name longer than the file system allows.
@@ -167,4 +184,12 @@ TEST(GuastiDelDisco, InstallazioneInSolaLetturaVaInScaricati) {
     EXPECT_FALSE(QFileInfo::exists(g.b.radice + ".aggiornamento"));
     EXPECT_FALSE(QFileInfo::exists(g.b.lavoro()));
     EXPECT_EQ(descriviAlbero(g.b.radice), prima);
+}
+
+TEST(GuastiDelDisco, ErroriDelSistemaInItaliano) {
+    const std::vector<std::pair<int, QString>> casi = {
+        {ENOSPC, messaggi::spazioEsaurito}, {EDQUOT, messaggi::spazioEsaurito}, {EACCES, messaggi::permessoNegato},
+        {EPERM, messaggi::permessoNegato},  {EROFS, messaggi::solaLettura},     {ENOTDIR, sistema(ENOTDIR)},
+    };
+    for (const auto& [e, messaggio] : casi) EXPECT_EQ(erroreSistema(e), messaggio) << e;
 }

@@ -3,6 +3,7 @@
 #include "Elenco.h"
 #include "Manifesto.h"
 #include "Script.h"
+#include "Sovrapposizione.h"
 #include "ServerProva.h"
 #include "VTScaricatore.h"
 
@@ -14,6 +15,7 @@
 
 #include <sys/file.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +101,18 @@ TEST(Installazione, OgniFallimentoConLaSuaFase) {
              return i;
          },
          messaggi::scaricamentoInterrotto, 0, true},
+        {"un byte e poi più nulla, oltre la scadenza",
+         [](auto& b, auto& s) {
+             ServerProva::Risposta goccia{200, "x"};
+             goccia.annunciata = 1000;
+             goccia.aperta = true;
+             s.imposta("/goccia", goccia);
+             auto i = b.info(QUrl(s.url("/goccia")));
+             i.dimensione = 1000;
+             b.scadenzaBase = 300;
+             return i;
+         },
+         messaggi::scaricamentoInterrotto, 0, true},
         {"impronta diversa",
          [](auto& b, auto&) {
              auto i = b.info(QUrl::fromLocalFile(b.pacchetto));
@@ -170,6 +184,11 @@ TEST(Installazione, CartellaNonSostituibileVaInScaricati) {
     EXPECT_EQ(b.aperti, QList<QUrl>{QUrl::fromLocalFile(copia)});
     EXPECT_FALSE(a.inInstallazione());
     EXPECT_FALSE(QFileInfo::exists(b.lavoro()));
+    // The window says why and what to do, until the player closes it.
+    EXPECT_EQ(a.testoManuale(), sovrapposizione::testoManuale("Brontavia", i.versione, QUrl::fromLocalFile(copia)));
+    a.chiudiManuale();
+    EXPECT_EQ(a.stato().caso, Caso::inattivo);
+    EXPECT_TRUE(a.testoManuale().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(b.radice + ".aggiornamento"));
 
     // A file of the same name is replaced.
@@ -233,5 +252,61 @@ TEST(Installazione, QuandoLaCartellaSiPuoSostituire) {
         QFile::setPermissions(b.percorso("opt"), QFile::ReadOwner | QFile::ExeOwner);
         EXPECT_FALSE(sostituibileSulSistema(radice, leggi)) << "the parent folder cannot be written";
         QFile::setPermissions(b.percorso("opt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+TEST(Installazione, AnnullaDuranteLoScaricamento) {
+    // Before the job has started, while the transfer runs, and in the pause after it.
+    enum Quando { subito, durante, dopo };
+    for (Quando quando : {subito, durante, dopo}) {
+        BancoInstalla b;
+        ServerProva server;
+        ServerProva::Risposta goccia{200, "x"};
+        goccia.annunciata = 1000;
+        goccia.aperta = true;
+        server.imposta("/goccia", goccia);
+        server.imposta("/p", {200, leggiFile(b.pacchetto)});
+        VTInfoAggiornamento i = b.info(QUrl(server.url(quando == dopo ? "/p" : "/goccia")));
+        if (quando != dopo) i.dimensione = 1000;
+        Ambiente ambiente = b.ambiente(b.radice);
+        if (quando == dopo) ambiente.scalaTempi = 1;  // a pause of 0.45 s to press the button in
+        VTAggiornamento a(ambiente);
+        AccessoProva::imposta(a, Stato::disponibile(i));
+        a.installa();
+        if (quando == durante) {
+            ASSERT_TRUE(aspetta([&] { return QFileInfo::exists(b.lavoro()); }));
+        } else if (quando == dopo) {
+            ASSERT_TRUE(aspetta([&] { return a.stato() == Stato::scarica(1); }));
+        }
+        ASSERT_EQ(a.stato().caso, Caso::scarica) << quando;
+        a.annullaScaricamento();
+        ASSERT_TRUE(aspetta([&] { return a.stato().caso != Caso::scarica; })) << quando;
+        EXPECT_EQ(a.stato(), Stato::disponibile(i)) << quando;
+        EXPECT_FALSE(a.inInstallazione()) << quando;
+        EXPECT_FALSE(QFileInfo::exists(b.lavoro())) << quando;
+        EXPECT_EQ(FattiBuild::leggi(b.radice).build, 40) << quando;
+        EXPECT_FALSE(QFileInfo::exists(b.radice + ".aggiornamento")) << quando;
+        if (quando != subito) {
+            const int fd = ::open(QFile::encodeName(b.percorso("dati/Brontavia/Aggiornamenti/.blocco")), O_RDWR | O_CLOEXEC);
+            EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is free again";
+            ::close(fd);
+        }
+        // Nothing of the stopped job comes back later, and the release can be installed again.
+        for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();
+        EXPECT_EQ(a.stato(), Stato::disponibile(i)) << quando;
+    }
+}
+
+TEST(Installazione, QualunqueUmaskDelGiocatore) {
+    for (mode_t maschera : {mode_t{027}, mode_t{077}}) {
+        BancoInstalla b;
+        VTAggiornamento a(b.ambiente(b.radice));
+        const mode_t prima = ::umask(maschera);
+        const bool finito = b.installa(a, b.info(QUrl::fromLocalFile(b.pacchetto)));
+        ::umask(prima);
+        ASSERT_TRUE(finito) << maschera;
+        EXPECT_EQ(a.stato().caso, Caso::riavvio) << maschera << ": " << a.stato().messaggio.toStdString();
+        EXPECT_EQ(controllaApp(b.radice + ".aggiornamento", FattiBuild::leggi(b.radice), b.dominioBuild, {b.chiaviBuild.pubblica}),
+                  std::nullopt) << maschera;
     }
 }

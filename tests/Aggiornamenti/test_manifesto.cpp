@@ -43,6 +43,13 @@ TEST(Manifesto, ControlliDellaBuild) {
          messaggi::firmaNonValida},
         {"collegamento assoluto",
          [](Banco& b, const QString& a) { QFile::link("/etc/passwd", a + "/lib/fuga"); b.firma(a); }, messaggi::firmaNonValida},
+        {"collegamento che esce attraverso un altro",
+         [](Banco& b, const QString& a) {
+             QFile::link(".", a + "/q");
+             QFile::link("q/..", a + "/p");
+             b.firma(a);
+         },
+         messaggi::firmaNonValida},
         {"collegamento fisico",
          [](Banco&, const QString& a) { ::link(QFile::encodeName(a + "/info.json"), QFile::encodeName(a + "/lib/doppio")); },
          messaggi::firmaNonValida},
@@ -138,6 +145,14 @@ TEST(Estrazione, RifiutaCioCheUnaBuildNonContiene) {
         {"collegamento fisico", {cartella, file, {"App/h", AE_IFREG, 0644, {}, {}, "App/a.txt"}}, false},
         {"collegamento che esce", {cartella, {"App/l", AE_IFLNK, 0777, {}, "../../fuori"}}, false},
         {"collegamento assoluto", {cartella, {"App/l", AE_IFLNK, 0777, {}, "/etc"}}, false},
+        // Each fine on its text; together p leads out of the tree, whichever comes first.
+        {"collegamento che esce attraverso un altro",
+         {cartella, {"App/q", AE_IFLNK, 0777, {}, ".."}, {"App/p", AE_IFLNK, 0777, {}, "q/.."}}, false},
+        {"collegamento che esce attraverso uno che viene dopo",
+         {cartella, {"App/p", AE_IFLNK, 0777, {}, "q/.."}, {"App/q", AE_IFLNK, 0777, {}, ".."}}, false},
+        {"collegamenti in cerchio", {cartella, {"App/a", AE_IFLNK, 0777, {}, "b"}, {"App/b", AE_IFLNK, 0777, {}, "a"}}, false},
+        {"collegamento attraverso un altro che resta dentro",
+         {cartella, {"App/q", AE_IFLNK, 0777, {}, "."}, {"App/p", AE_IFLNK, 0777, {}, "q/.."}}, true},
         {"percorso con ..", {cartella, {"App/../../fuori", AE_IFREG, 0644, "x"}}, false},
         {"percorso assoluto", {{"/tmp/fuori-brontavia", AE_IFREG, 0644, "x"}}, false},
         {"fifo", {cartella, {"App/f", AE_IFIFO, 0644}}, false},

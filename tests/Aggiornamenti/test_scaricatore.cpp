@@ -2,9 +2,12 @@
 #include "Banco.h"
 #include "ServerProva.h"
 #include "VTScaricatore.h"
+#include "Elenco.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -102,4 +105,92 @@ TEST(Scaricatore, TettoEDiscoPieno) {
         EXPECT_EQ(scarica("/dev/full", server.url("/grande"), 1 << 30).errore, messaggi::discoPieno);
     }
     EXPECT_EQ(scarica(b.percorso("c"), QUrl("http://127.0.0.1:1/x"), 1 << 30).errore, messaggi::scaricamentoInterrotto);
+}
+
+namespace {
+// Keeps this thread off its event loop, as a busy game frame would, until the server has
+// pushed `byte` or plainly cannot push more; answers the highest resident memory seen.
+qint64 occupaIlFilo(const ServerSenzaFine& server, qint64 byte) {
+    qint64 massimo = memoriaResidente();
+    QElapsedTimer t;
+    t.start();
+    qint64 visti = -1;
+    QElapsedTimer fermo;
+    fermo.start();
+    while (server.inviati() < byte) {
+        // The server stands still once the reader stops taking bytes in.
+        if (server.inviati() != visti) {
+            visti = server.inviati();
+            fermo.restart();
+        } else if (fermo.elapsed() > 1000 && visti > 0) {
+            break;
+        }
+        if (t.elapsed() > 20000) break;
+        massimo = std::max(massimo, memoriaResidente());
+        QThread::msleep(5);
+    }
+    return std::max(massimo, memoriaResidente());
+}
+constexpr qint64 centoMB = 100'000'000;
+}  // namespace
+
+TEST(Scaricatore, MemoriaFermaControUnServerSenzaFine) {
+    // Download: the body goes to /dev/null, so only the memory can grow.
+    {
+        ServerSenzaFine server;
+        QNetworkAccessManager rete;
+        QFile nulla("/dev/null");
+        ASSERT_TRUE(nulla.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const qint64 dimensione = 256LL << 20;
+        const qint64 prima = memoriaResidente();
+        qint64 massimo = prima;
+        VTScaricatore s(&nulla, dimensione, [&](qint64, qint64) { massimo = std::max(massimo, memoriaResidente()); });
+        std::optional<EsitoScaricamento> esito;
+        s.scarica(&rete, server.url("/pacchetto"), 30000, [&](EsitoScaricamento e) { esito = e; });
+        massimo = std::max(massimo, occupaIlFilo(server, 200'000'000));
+        ASSERT_TRUE(aspetta([&] { return esito.has_value(); }, 120000));
+        EXPECT_EQ(esito->errore, messaggi::scaricamentoInterrotto) << "more than the signed size arrived";
+        EXPECT_LE(s.ricevuti(), dimensione);
+        EXPECT_GT(s.ricevuti(), dimensione - bufferLettura) << "the transfer ran up to the size";
+        EXPECT_LT(massimo - prima, centoMB) << "resident memory grew by " << (massimo - prima) / 1'000'000 << " MB";
+    }
+    // The list and its signature.
+    {
+        Banco b;
+        ServerSenzaFine server;
+        QNetworkAccessManager rete;
+        RegoleElenco regole;
+        regole.prodotto = "brontavia";
+        regole.versioneGlibc = "2.36";
+        regole.dominio = b.dominio;
+        regole.chiavi = {b.chiaviElenco.pubblica};
+        const qint64 prima = memoriaResidente();
+        std::optional<EsitoElenco> esito;
+        leggiElenco(&rete, server.url("/linux.json"), 1 << 20, 30000, regole, [&](EsitoElenco e) { esito = e; });
+        const qint64 massimo = occupaIlFilo(server, 200'000'000);
+        ASSERT_TRUE(aspetta([&] { return esito.has_value(); }, 60000));
+        ASSERT_TRUE(std::holds_alternative<QString>(*esito));
+        EXPECT_EQ(std::get<QString>(*esito), messaggi::nonLeggibile);
+        EXPECT_LT(massimo - prima, centoMB) << "resident memory grew by " << (massimo - prima) / 1'000'000 << " MB";
+    }
+}
+
+TEST(Scaricatore, LunghezzaAnnunciataOltreIlTettoFermaSubito) {
+    Banco b;
+    ServerSenzaFine server(10'000'000'000LL);
+    QNetworkAccessManager rete;
+    QFile f(b.percorso("p"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    VTScaricatore s(&f, 1 << 20, {});
+    std::optional<EsitoScaricamento> esito;
+    s.scarica(&rete, server.url("/pacchetto"), 30000, [&](EsitoScaricamento e) { esito = e; });
+    ASSERT_TRUE(aspetta([&] { return esito.has_value(); }));
+    EXPECT_EQ(esito->errore, messaggi::scaricamentoInterrotto);
+    EXPECT_EQ(s.ricevuti(), 0) << "nothing taken in once the announced length is over the size";
+
+    Risposta lista;
+    bool arrivata = false;
+    prendi(&rete, server.url("/linux.json"), 1 << 20, 30000, [&](Risposta r) { lista = r; arrivata = true; });
+    ASSERT_TRUE(aspetta([&] { return arrivata; }));
+    EXPECT_TRUE(lista.troppoGrande);
 }

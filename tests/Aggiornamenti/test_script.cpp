@@ -70,8 +70,9 @@ struct AlberoScript {
     }
 
     // Runs the script the way the program starts it, and answers its exit status.
-    int esegui(qint64 pid, int attesaMs = 20000) {
+    int esegui(qint64 pid, int attesaMs = 20000, const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
         QProcess p;
+        p.setProcessEnvironment(ambiente);
         p.start("/usr/bin/nohup", {"/bin/sh", cartella + "/installa.sh", QString::number(pid), nuova, dest, prec});
         if (!p.waitForFinished(attesaMs)) {
             p.kill();
@@ -164,4 +165,18 @@ TEST(ScriptRiavvio, AspettaIlBloccoDellaCartella) {
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(leggiFile(t.dest + "/info.json"), "41");
     EXPECT_TRUE(QFileInfo::exists(t.prec + "/Bronta via.tar.gz"));
+}
+
+TEST(ScriptRiavvio, AiutanteUccisoTraLeDueRinomineRimetteLInstallazione) {
+    // No exchange on this file system, and the helper dies after moving the install aside.
+    AlberoScript t;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("LD_PRELOAD", SPESSORE_SCAMBIA);
+    EXPECT_EQ(t.esegui(pidFinito(), 20000, ambiente), 0);
+    EXPECT_EQ(leggiFile(t.dest + "/info.json"), "40") << "the old install is back in its place";
+    EXPECT_FALSE(QFileInfo::exists(t.dest + ".vecchia"));
+    EXPECT_EQ(leggiFile(t.nuova + "/info.json"), "41") << "the staging copy waits for the clean-up";
+    ASSERT_TRUE(aspetta([&] { return leggiFile(t.segno).endsWith('\n'); }, 5000)) << "the old build was started again";
+    EXPECT_EQ(leggiFile(t.segno).trimmed(), QFile::encodeName(t.dest + "/bin/brontavia"));
+    EXPECT_TRUE(QDir(t.prec).isEmpty());
 }

@@ -76,3 +76,10 @@ TEST(Sovrapposizione, ByteInItalianoQualunqueSiaLaLinguaDelSistema) {
     EXPECT_EQ(a.sottoScheda(), "Brontavia 2.41 · 12,3 MB di 45,7 MB");
     QLocale::setDefault(prima);
 }
+
+TEST(Sovrapposizione, TestoDellInstallazioneLasciataAlGiocatore) {
+    const QString t = sovrapposizione::testoManuale("Brontavia", "2.41", QUrl::fromLocalFile("/home/mario/Scaricati/Brontavia-2.41.tar.gz"));
+    EXPECT_EQ(t, "Brontavia non può aggiornarsi da solo: la sua cartella non si può modificare da questo account.\n"
+                 "Ho salvato la versione 2.41 in /home/mario/Scaricati: Brontavia-2.41.tar.gz.\n"
+                 "Chiudi Brontavia, estrai l'archivio in una cartella tua e avvia la nuova versione da lì.");
+}
