@@ -4,12 +4,12 @@
 // Qt Quick 3D 6.4 has a TextureInput hear of its texture's end through a connection that
 // belongs to the texture alone and calls straight into the input. It files that
 // connection in the material under the input's name, which the input only learns at the
-// material's first frame: a texture given before then is filed under no name, and the
-// input's own clearing later looks under its real name, finds nothing and leaves the
-// connection in place. Then a texture that outlives its input writes into the freed input
-// when it goes; and one that goes first, while its material is being torn down, has the
-// input call into that half-destroyed material. A view or a delegate set that goes
-// promises no order among a material's objects.
+// material's first frame: given before then, the textures of two inputs are filed under
+// the same empty name and the first one's connection is lost, and the input's own
+// clearing later looks under its real name and finds nothing. A lost connection is never
+// cut: when a view or a delegate set goes, the input may go before its texture (no order
+// among a material's objects is promised), and the texture then writes into the freed
+// input as it goes.
 //
 // So an input takes its texture here, and Qt Quick 3D's connection is cut as soon as the
 // input or its material begins to go, before it can run: at tear-down neither the

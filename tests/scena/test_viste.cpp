@@ -208,48 +208,51 @@ struct MemoriaRiempita {
 QObject* oggetto(QObject* o, const char* proprieta) { return o->property(proprieta).value<QObject*>(); }
 }  // namespace
 
-// A custom material's texture input and its texture go in any order, and with either one
-// declared first: none of them is heard of by another once it has gone.
-TEST(Viste, IngressoETextureVannoInOgniOrdine) {
+// A custom material's two texture inputs and their textures go in any order, with the
+// inputs declared before the textures or after them: none of them is heard of by another
+// once it has gone.
+TEST(Viste, IngressiETextureVannoInOgniOrdine) {
     QQmlEngine motore;
-    const auto materiale = [&](bool ingressoPrima) {
-        const QByteArray ingresso = "property TextureInput ingresso: TextureInput {}\n";
-        const QByteArray texture = "property Texture tex: Texture {}\n";
+    const auto materiale = [&](bool ingressiPrima) {
+        const QByteArray ingressi = "property TextureInput a: TextureInput {}\n"
+                                    "property TextureInput b: TextureInput {}\n";
+        const QByteArray texture = "property Texture ta: Texture {}\nproperty Texture tb: Texture {}\n";
         auto c = std::make_unique<QQmlComponent>(&motore);
         c->setData("import QtQml\nimport QtQuick3D\nimport Brontavia.Scena\nCustomMaterial {\n" +
-                       (ingressoPrima ? ingresso + texture : texture + ingresso) +
-                       "property bool collegato: false\n"
-                       "Component.onCompleted: collegato = Ingressi.collega(ingresso, tex) }",
+                       (ingressiPrima ? ingressi + texture : texture + ingressi) +
+                       "property bool collegati: false\n"
+                       "Component.onCompleted: collegati = Ingressi.collega(a, ta) && Ingressi.collega(b, tb) }",
                    {});
         return c;
     };
     MemoriaRiempita riempita;
     enum class Primo { ingresso, texture, materiale };
-    for (bool ingressoPrima : {false, true})
+    for (bool ingressiPrima : {false, true})
         for (Primo primo : {Primo::ingresso, Primo::texture, Primo::materiale}) {
-            SCOPED_TRACE(testing::Message() << "ingresso dichiarato prima " << ingressoPrima << ", va prima "
+            SCOPED_TRACE(testing::Message() << "ingressi dichiarati prima " << ingressiPrima << ", va prima "
                                             << int(primo));
-            auto c = materiale(ingressoPrima);
+            auto c = materiale(ingressiPrima);
             std::unique_ptr<QObject> m(c->create());
             ASSERT_TRUE(m) << c->errorString().toStdString();
-            ASSERT_TRUE(m->property("collegato").toBool());
-            QObject* ingresso = oggetto(m.get(), "ingresso");
-            QObject* tex = oggetto(m.get(), "tex");
-            EXPECT_EQ(oggetto(ingresso, "texture"), tex);
-            if (primo == Primo::ingresso) delete ingresso;
+            ASSERT_TRUE(m->property("collegati").toBool());
+            QObject* a = oggetto(m.get(), "a");
+            QObject* ta = oggetto(m.get(), "ta");
+            EXPECT_EQ(oggetto(a, "texture"), ta);
+            EXPECT_EQ(oggetto(oggetto(m.get(), "b"), "texture"), oggetto(m.get(), "tb"));
+            if (primo == Primo::ingresso) delete a;
             if (primo == Primo::texture) {
-                delete tex;
-                // From a whole material the input lets go of it as Qt Quick 3D does.
-                EXPECT_EQ(oggetto(ingresso, "texture"), nullptr);
+                delete ta;
+                // From a whole material the input lets go of it as Qt Quick 3D has it do.
+                EXPECT_EQ(oggetto(a, "texture"), nullptr);
             }
             m.reset();
         }
     // Only an input without a texture takes one, and only a texture.
     auto c = materiale(false);
     std::unique_ptr<QObject> m(c->create());
-    EXPECT_FALSE(Ingressi::collega(oggetto(m.get(), "ingresso"), oggetto(m.get(), "tex")));
-    EXPECT_FALSE(Ingressi::collega(oggetto(m.get(), "tex"), oggetto(m.get(), "ingresso")));
-    EXPECT_FALSE(Ingressi::collega(nullptr, oggetto(m.get(), "tex")));
+    EXPECT_FALSE(Ingressi::collega(oggetto(m.get(), "a"), oggetto(m.get(), "tb")));
+    EXPECT_FALSE(Ingressi::collega(oggetto(m.get(), "ta"), oggetto(m.get(), "a")));
+    EXPECT_FALSE(Ingressi::collega(nullptr, oggetto(m.get(), "ta")));
 }
 
 // Table views over one scene go by deferred delete, as screens take them away, while
