@@ -42,8 +42,8 @@ CustomMaterial {
     property real vernice: m.vernice
     property real ruvidezzaVernice: m.verniceRuvidezza
     property vector3d emissione: m.emissione
-    // The texture is the material's own, made before the input that shows it (see
-    // MaterialePalla: a texture made inside its input corrupts memory at tear-down).
+    // The texture is the material's own, given to its input through Ingressi (see there:
+    // Qt Quick 3D 6.4 writes into freed memory at tear-down otherwise).
     property Texture texMappa: Texture {
         textureData: CopiaTexture { sorgente: mat.m.mappa }
         tilingModeHorizontal: Texture.Repeat
@@ -52,6 +52,5 @@ CustomMaterial {
         mipFilter: Texture.Linear
     }
     property TextureInput mappa: TextureInput {}
-    Component.onCompleted: mappa.texture = texMappa
-    Component.onDestruction: mappa.texture = null
+    Component.onCompleted: Ingressi.collega(mappa, texMappa)
 }

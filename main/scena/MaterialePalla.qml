@@ -45,10 +45,9 @@ CustomMaterial {
     sourceBlend: opacita < 1 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
     destinationBlend: opacita < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
 
-    // The textures are the material's own, made before the inputs that show them and so
-    // destroyed before them: a texture made inside its input outlives it when the view is
-    // torn down, and Qt Quick 3D then writes into the input after it has gone. The
-    // inputs take their textures once they hang from the material.
+    // The textures are the material's own, given to the inputs through Ingressi once
+    // they hang from the material (see there: Qt Quick 3D 6.4 writes into freed memory
+    // at tear-down otherwise).
     property Texture texFigura: Texture {
         textureData: CopiaTexture { sorgente: mat.figura }
         generateMipmaps: true
@@ -64,12 +63,7 @@ CustomMaterial {
     property TextureInput mappa: TextureInput {}
     property TextureInput riflesso: TextureInput {}
     Component.onCompleted: {
-        mappa.texture = texFigura
-        riflesso.texture = texRiflesso
-    }
-    // Let go of them while the material is whole: later the inputs no longer find it.
-    Component.onDestruction: {
-        mappa.texture = null
-        riflesso.texture = null
+        Ingressi.collega(mappa, texFigura)
+        Ingressi.collega(riflesso, texRiflesso)
     }
 }

@@ -29,9 +29,8 @@ CustomMaterial {
     shadingMode: CustomMaterial.Shaded
     fragmentShader: "qrc:/Riflesso/riflesso.frag"
 
-    // The textures are made before the inputs that show them and let go of while the
-    // material is whole: Qt Quick 3D 6.4 writes into an input after it has gone when a
-    // texture made inside it outlives it.
+    // The textures are the material's own, given to the inputs through Ingressi (see
+    // there: Qt Quick 3D 6.4 writes into freed memory at tear-down otherwise).
     property Texture texFigura: Texture {
         textureData: CopiaTexture { sorgente: mat.figura }
         tilingModeHorizontal: Texture.Repeat
@@ -49,11 +48,7 @@ CustomMaterial {
     property TextureInput mappa: TextureInput {}
     property TextureInput riflesso: TextureInput {}
     Component.onCompleted: {
-        mappa.texture = texFigura
-        riflesso.texture = texRiflesso
-    }
-    Component.onDestruction: {
-        mappa.texture = null
-        riflesso.texture = null
+        Ingressi.collega(mappa, texFigura)
+        Ingressi.collega(riflesso, texRiflesso)
     }
 }

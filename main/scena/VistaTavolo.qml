@@ -79,16 +79,14 @@ Item {
             depthDrawMode: Material.NeverDepthDraw
             cullMode: Material.NoCulling
             property real copre: sp.additivo ? 0.0 : 1.0
-            // The texture is the material's own, made before the input that shows it and
-            // let go of while the material is whole (see MaterialePalla).
+            // The texture is the material's own, given to its input through Ingressi.
             property Texture texFigura: Texture {
                 textureData: CopiaTexture { sorgente: sp.figura }
                 generateMipmaps: true
                 mipFilter: Texture.Linear
             }
             property TextureInput figura: TextureInput {}
-            Component.onCompleted: figura.texture = texFigura
-            Component.onDestruction: figura.texture = null
+            Component.onCompleted: Ingressi.collega(figura, texFigura)
             vertexShader: "sprite.vert"
             fragmentShader: "sprite.frag"
         }

@@ -13,11 +13,15 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QTest>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <vector>
 
 #include "BancoFinestra.h"
 #include "Copie.h"
+#include "Ingressi.h"
 #include "ScenaTavolo.h"
 #include "aiuto.h"
 
@@ -188,6 +192,101 @@ TEST(Viste, UnaCopiaSegueLeSueTabelle) {
     int quante = -1;
     EXPECT_TRUE(sola->instanceBuffer(&quante).isEmpty());
     EXPECT_EQ(quante, 0);
+}
+
+namespace {
+// While it lives, the allocator fills freed memory: a write through a dangling pointer
+// into a freed object then reads its filling as pointers and crashes the test, where it
+// would otherwise corrupt the heap in silence.
+struct MemoriaRiempita {
+#ifdef __GLIBC__
+    MemoriaRiempita() { mallopt(M_PERTURB, 0xa5); }
+    ~MemoriaRiempita() { mallopt(M_PERTURB, 0); }
+#endif
+};
+
+QObject* oggetto(QObject* o, const char* proprieta) { return o->property(proprieta).value<QObject*>(); }
+}  // namespace
+
+// A custom material's two texture inputs and their textures go in any order, with the
+// inputs declared before the textures or after them: none of them is heard of by another
+// once it has gone.
+TEST(Viste, IngressiETextureVannoInOgniOrdine) {
+    QQmlEngine motore;
+    const auto materiale = [&](bool ingressiPrima) {
+        const QByteArray ingressi = "property TextureInput a: TextureInput {}\n"
+                                    "property TextureInput b: TextureInput {}\n";
+        const QByteArray texture = "property Texture ta: Texture {}\nproperty Texture tb: Texture {}\n";
+        auto c = std::make_unique<QQmlComponent>(&motore);
+        c->setData("import QtQml\nimport QtQuick3D\nimport Brontavia.Scena\nCustomMaterial {\n" +
+                       (ingressiPrima ? ingressi + texture : texture + ingressi) +
+                       "property bool collegati: false\n"
+                       "Component.onCompleted: collegati = Ingressi.collega(a, ta) && Ingressi.collega(b, tb) }",
+                   {});
+        return c;
+    };
+    MemoriaRiempita riempita;
+    enum class Primo { ingresso, texture, materiale };
+    for (bool ingressiPrima : {false, true})
+        for (Primo primo : {Primo::ingresso, Primo::texture, Primo::materiale}) {
+            SCOPED_TRACE(testing::Message() << "ingressi dichiarati prima " << ingressiPrima << ", va prima "
+                                            << int(primo));
+            auto c = materiale(ingressiPrima);
+            std::unique_ptr<QObject> m(c->create());
+            ASSERT_TRUE(m) << c->errorString().toStdString();
+            ASSERT_TRUE(m->property("collegati").toBool());
+            QObject* a = oggetto(m.get(), "a");
+            QObject* ta = oggetto(m.get(), "ta");
+            EXPECT_EQ(oggetto(a, "texture"), ta);
+            EXPECT_EQ(oggetto(oggetto(m.get(), "b"), "texture"), oggetto(m.get(), "tb"));
+            if (primo == Primo::ingresso) delete a;
+            if (primo == Primo::texture) {
+                delete ta;
+                // From a whole material the input lets go of it as Qt Quick 3D has it do.
+                EXPECT_EQ(oggetto(a, "texture"), nullptr);
+            }
+            m.reset();
+        }
+    // Only an input without a texture takes one, and only a texture.
+    auto c = materiale(false);
+    std::unique_ptr<QObject> m(c->create());
+    EXPECT_FALSE(Ingressi::collega(oggetto(m.get(), "a"), oggetto(m.get(), "tb")));
+    EXPECT_FALSE(Ingressi::collega(oggetto(m.get(), "ta"), oggetto(m.get(), "a")));
+    EXPECT_FALSE(Ingressi::collega(nullptr, oggetto(m.get(), "ta")));
+}
+
+// Table views over one scene go by deferred delete, as screens take them away, while
+// another stays; in each the cue is recoloured (its pieces made anew) and a rack of
+// another game takes balls away and brings them back, with the cheap materials and the
+// full ones.
+TEST(Viste, VisteEPezziCheVannoNonScrivonoNellaMemoriaLiberata) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    ScenaTavolo scena;
+    scena.preparaPalle(rack());
+    QQuickWindow w;
+    QQmlEngine motore;
+    QQmlComponent componente(&motore);
+    ASSERT_NO_FATAL_FAILURE(prepara(w, QSize(480, 300), componente));
+    MemoriaRiempita riempita;
+    std::unique_ptr<QQuickItem> resta(vistaSu(componente, &scena));
+    resta->setParentItem(w.contentItem());
+    resta->setSize(QSizeF(480, 300));
+    for (int giro = 0; giro < 4; ++giro) {
+        QPointer<QQuickItem> vista(vistaSu(componente, &scena));
+        ASSERT_TRUE(vista);
+        vista->setProperty("leggero", giro % 2 == 0);
+        vista->setParentItem(w.contentItem());
+        vista->setSize(QSizeF(480, 300));
+        scena.mostraStecca(V2{0, 0}, 0.3, 0.1);
+        scena.effettoSpaccata(V2{0, 0}, 1.0);
+        ASSERT_TRUE(fotogrammi(&w, 2));
+        scena.coloraStecca({0xff3040u + uint32_t(giro), 0x202020u, 0xe0c080u});
+        scena.preparaPalle(giro % 2 ? rack() : rombo());
+        ASSERT_TRUE(fotogrammi(&w, 2));
+        vista->deleteLater();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vista.isNull(); }, 10000));
+        ASSERT_TRUE(fotogrammi(&w, 1));
+    }
 }
 
 int main(int argc, char** argv) { return eseguiProve(argc, argv); }
