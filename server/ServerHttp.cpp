@@ -42,8 +42,18 @@ ServerHttp::ServerHttp(Servizio& servizio, Opzioni opzioni) : d_(new Dentro{serv
     s.set_write_timeout(d_->o.secondiInattivita, 0);
     s.set_keep_alive_timeout(d_->o.secondiInattivita);
     s.set_keep_alive_max_count(100);
-    s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    const size_t massimo = d_->o.corpoMassimo;
+    s.set_pre_routing_handler([massimo](const httplib::Request& req, httplib::Response& res) {
         inizio = Orologio::now();
+        // A body announced beyond the cap is refused at once, without waiting for it.
+        if (req.has_header("Content-Length")) {
+            const std::string n = req.get_header_value("Content-Length");
+            if (n.size() > 18 || n.find_first_not_of("0123456789") != std::string::npos || std::stoull("0" + n) > massimo) {
+                scrivi(res, Servizio::errore(413, "troppo", "La richiesta è troppo grande."));
+                res.set_header("Connection", "close");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+        }
         return httplib::Server::HandlerResponse::Unhandled;
     });
     // Only the method, the path (never its query), the status and the time: no token,

@@ -84,6 +84,28 @@ std::optional<std::string> email(const json& b) {
     return s;
 }
 
+// No request of the protocol nests deeply (a profile has four levels); a deeper body is
+// refused before parsing, so that nothing that walks it later (writing it back, reading
+// it as a profile) can run out of stack.
+bool troppoProfondo(const std::string& testo) {
+    int profondita = 0;
+    bool inTesto = false, fuga = false;
+    for (const char c : testo) {
+        if (inTesto) {
+            if (fuga) fuga = false;
+            else if (c == '\\') fuga = true;
+            else if (c == '"') inTesto = false;
+        } else if (c == '"') {
+            inTesto = true;
+        } else if (c == '{' || c == '[') {
+            if (++profondita > 64) return true;
+        } else if (c == '}' || c == ']') {
+            --profondita;
+        }
+    }
+    return false;
+}
+
 const char* const msgLimite = "Troppi tentativi. Aspetta qualche minuto e riprova.";
 
 Replica dati() { return Servizio::errore(400, "dati", "Mancano dei dati o non sono validi."); }
@@ -199,6 +221,7 @@ Replica Servizio::gestisci(const Domanda& d) {
     if (it->second != d.metodo) return errore(405, "metodo", "Questa richiesta non si fa così.");
     json b = json::object();
     if (d.metodo == "POST") {
+        if (troppoProfondo(d.corpo)) return errore(400, "json", "La richiesta non è un oggetto JSON valido.");
         b = json::parse(d.corpo, nullptr, false);
         if (b.is_discarded() || !b.is_object()) return errore(400, "json", "La richiesta non è un oggetto JSON valido.");
     }
