@@ -1,5 +1,6 @@
 // brontavia-server: the game server, and its administration commands.
 #include "Archivio.h"
+#include "GoogleVero.h"
 #include "Posta.h"
 #include "Segreti.h"
 #include "ServerHttp.h"
@@ -25,7 +26,7 @@ namespace {
 const char* const uso =
     "uso: brontavia-server [--dati CARTELLA] [--porta N] [--ascolta INDIRIZZO] [--database postgresql://…]\n"
     "                      [--posta console|smtp://…|smtps://…] [--mittente \"Nome <indirizzo>\"] [--collaudo]\n"
-    "                      [--tls-certificato FILE --tls-chiave FILE]\n"
+    "                      [--tls-certificato FILE --tls-chiave FILE] [--google-id ID [--google-chiavi URL|FILE]]\n"
     "       brontavia-server [--dati …|--database …] promo aggiungi CODICE MONETE DIAMANTI [USI] [SCADENZA AAAA-MM-GG]\n"
     "       brontavia-server [--dati …|--database …] promo elenco\n"
     "       brontavia-server [--dati …|--database …] giocatori elenco\n"
@@ -106,7 +107,7 @@ int amministra(Servizio& s, const std::vector<std::string>& a) {
 
 int main(int argc, char** argv) {
     std::string dati = ".", database, posta = "console", mittente = "Brontavia <noreply@brontavia.invalid>";
-    std::string host = "127.0.0.1", certificato, chiave;
+    std::string host = "127.0.0.1", certificato, chiave, idGoogle, chiaviGoogle = "https://www.googleapis.com/oauth2/v3/certs";
     int porta = 0;
     bool collaudo = false;
     std::vector<std::string> comando;
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
         else if (a == "--posta") posta = valore();
         else if (a == "--mittente") mittente = valore();
         else if (a == "--collaudo") collaudo = true;
+        else if (a == "--google-id") idGoogle = valore();
+        else if (a == "--google-chiavi") chiaviGoogle = valore();
         else if (a == "--tls-certificato") certificato = valore();
         else if (a == "--tls-chiave") chiave = valore();
         else if (a == "--aiuto" || a == "--help") {
@@ -182,6 +185,11 @@ int main(int argc, char** argv) {
     Servizio::Opzioni so;
     so.collaudo = collaudo;
     Servizio servizio(*archivio, *uscita, so);
+    std::unique_ptr<GoogleVero> google;
+    if (!idGoogle.empty()) {
+        google = std::make_unique<GoogleVero>(idGoogle, chiaviGoogle);
+        servizio.impostaGoogle(google.get());
+    }
     if (!comando.empty()) return amministra(servizio, comando);
 
     ServerHttp::Opzioni ho;
