@@ -9,6 +9,7 @@
 #include "Parametri.h"
 #include "Preferenze.h"
 #include "Prova.h"
+#include "Suoni.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
