@@ -46,7 +46,7 @@ Banco* banco(const std::string& motore) {
     // A real profile with a bit of history, as a player's save carries it.
     json p = prova::profiloVero(12345);
     n->profilo = json{{"rev", 0}, {"profilo", p}}.dump();
-    n->giocatori.resize(256);
+    n->giocatori.resize(64);
     std::vector<std::thread> fili;
     std::atomic<size_t> prossimo{0};
     for (int t = 0; t < 8; ++t)
