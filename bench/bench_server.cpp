@@ -89,6 +89,7 @@ void carico(benchmark::State& state, const std::string& motore) {
             fili.emplace_back([&, t] {
                 httplib::Client c("127.0.0.1", b->server->porta);
                 c.set_keep_alive(true);
+                c.set_tcp_nodelay(true);
                 c.set_read_timeout(30, 0);
                 auto& g = b->giocatori[static_cast<size_t>(t) % b->giocatori.size()];
                 const httplib::Headers h{{"Authorization", "Bearer " + g.gettone}};

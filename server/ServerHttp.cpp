@@ -42,6 +42,7 @@ ServerHttp::ServerHttp(Servizio& servizio, Opzioni opzioni) : d_(new Dentro{serv
     s.set_write_timeout(d_->o.secondiInattivita, 0);
     s.set_keep_alive_timeout(d_->o.secondiInattivita);
     s.set_keep_alive_max_count(100);
+    s.set_tcp_nodelay(true);
     const size_t massimo = d_->o.corpoMassimo;
     s.set_pre_routing_handler([massimo](const httplib::Request& req, httplib::Response& res) {
         inizio = Orologio::now();
