@@ -14,6 +14,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
