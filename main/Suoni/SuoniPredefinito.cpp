@@ -10,14 +10,15 @@
 namespace {
 
 // The bundle's "Suoni" folder: "risorse/Suoni" beside the program or in one of the
-// three folders above it (the build tree keeps the program a few levels down).
+// three folders above it (the build tree keeps the program a few levels down), or
+// "share/risorse/Suoni" in one of them (an install folder keeps the program in bin/).
 std::optional<std::filesystem::path> cartellaSuoni() {
     std::error_code ec;
     auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) return std::nullopt;
     for (int i = 0; i < 4 && !dir.empty(); ++i, dir = dir.parent_path()) {
-        auto p = dir / "risorse" / "Suoni";
-        if (std::filesystem::is_directory(p, ec)) return p;
+        for (auto p : {dir / "risorse" / "Suoni", dir / "share" / "risorse" / "Suoni"})
+            if (std::filesystem::is_directory(p, ec)) return p;
         if (dir == dir.parent_path()) break;
     }
     return std::nullopt;

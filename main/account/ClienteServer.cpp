@@ -1,6 +1,7 @@
 #include "ClienteServer.h"
 
 #include "LetturaJson.h"
+#include "Produttore.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -50,7 +51,9 @@ ClienteServer::~ClienteServer() {
     }
 }
 
-QUrl ClienteServer::indirizzoPredefinito() { return QUrl(QStringLiteral("https://gioco.vantello.it/brontavia/")); }
+QUrl ClienteServer::indirizzoPredefinito() {
+    return QUrl(QStringLiteral("https://gioco.") + QLatin1String(produttore::ospite) + QStringLiteral("/brontavia/"));
+}
 
 QUrl ClienteServer::indirizzoDallAmbiente() {
     if (!qEnvironmentVariableIsSet("PV_SERVER")) return indirizzoPredefinito();

@@ -1,5 +1,7 @@
 #include "PonteGoogle.h"
 
+#include "Produttore.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -70,7 +72,9 @@ ErroreAccount PonteGoogle::annullato() {
     return {QStringLiteral("google_annullato"), QStringLiteral("Accesso con Google non completato. Riprova.")};
 }
 
-QString PonteGoogle::paginaPredefinita() { return QStringLiteral("https://vantello.it/giochi/brontavia/gioca/google.html"); }
+QString PonteGoogle::paginaPredefinita() {
+    return QStringLiteral("https://") + QLatin1String(produttore::ospite) + QStringLiteral("/giochi/brontavia/gioca/google.html");
+}
 
 quint16 PonteGoogle::porta() const { return ascolto_ ? ascolto_->serverPort() : 0; }
 

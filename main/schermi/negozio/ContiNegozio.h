@@ -4,6 +4,8 @@
 // sent, the pictures of the packs, and the rules of the card-payment page (which
 // navigations the embedded page may make, when it has come back, and which payment
 // addresses may be opened at all).
+#include "Produttore.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -52,7 +54,7 @@ QString salaStecca(int64_t indice);
 // ---- The card-payment page ----
 
 /// The maker's web host, to which the payment page returns under "/gioco/".
-inline const QString ospiteSito = QStringLiteral("vantello.it");
+inline const QString ospiteSito = QLatin1String(produttore::ospite);
 /// The payment service's checkout host, shown in the bar until a page has finished.
 inline const QString ospiteCassa = QStringLiteral("checkout.stripe.com");
 
