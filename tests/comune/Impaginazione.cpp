@@ -46,6 +46,10 @@ bool dentro(const QRectF& fuori, const QRectF& r, double tol) {
 
 bool scorre(const QQuickItem* i) { return i->inherits("QQuickFlickable"); }
 
+// The largest side, in window pixels, of an icon (an avatar, a ring, a coin) rather than
+// a card framed by its picture.
+constexpr double iconaMassima = 100;
+
 // Whether `p` is framed: it clips (and does not scroll), or one of its own children is a
 // background that covers it.
 bool incorniciato(QQuickItem* p, double tol) {
@@ -62,9 +66,15 @@ bool incorniciato(QQuickItem* p, double tol) {
                                   bordo->property("color").value<QColor>().alpha() > 0;
             const QJSValue gradiente = c->property("gradient").value<QJSValue>();
             const bool conGradiente = !gradiente.isUndefined() && !gradiente.isNull();
-            sfondo = conBordo || conGradiente || c->property("color").value<QColor>().alpha() > 0;
+            // A disc no larger than an icon is the face of one (a badge may sit on its rim).
+            const double raggio = c->property("radius").toReal();
+            const bool disco = raggio >= std::min(c->width(), c->height()) / 2 - 1 && r.width() < iconaMassima &&
+                               r.height() < iconaMassima;
+            sfondo = !disco && (conBordo || conGradiente || c->property("color").value<QColor>().alpha() > 0);
         } else if (c->inherits("QQuickPaintedItem") || c->inherits("QQuickImage") || c->inherits("QQuickShape")) {
-            sfondo = true;
+            // A picture behind a card, panel or bar; not the face of an icon, whose badge
+            // may sit on its rim.
+            sfondo = r.width() >= iconaMassima && r.height() >= iconaMassima;
         } else {
             const QString t = tipo(c);
             sfondo = t.startsWith(QLatin1String("Fondo")) || t.startsWith(QLatin1String("Tela"));
@@ -167,8 +177,11 @@ struct Visita {
         if (!b || b == radice || !radice->isAncestorOf(b) || visti.contains(b)) return;
         visti << b;
         fuoriCornice(b, scatola(b), cornici);
+        // Where its parent lays it out: a pulse that swells it for a moment is no layout.
         QQuickItem* p = b->parentItem();
-        if (!inScorrimento && p && p != radice->window()->contentItem() && !dentro(scatola(p), scatola(b), tol))
+        const QRectF posto(b->position(), b->size());
+        if (!inScorrimento && p && p != radice->window()->contentItem() &&
+            !dentro(QRectF(0, 0, p->width(), p->height()), posto, tol / std::max(1e-6, p->mapRectToScene(QRectF(0, 0, 1, 1)).width())))
             difetti << QStringLiteral("pulsante in parte fuori del suo genitore: %1 fuori di %2")
                            .arg(descriviElemento(b), descriviElemento(p));
     }
@@ -242,8 +255,11 @@ bool ridimensionaFinestra(QQuickWindow* w, QSize misura) {
     const QDeadlineTimer limite(30000);
     QTimer sveglia;
     sveglia.start(5);
+    // The frames are counted on a receiver of this call's own: its going takes with it the
+    // counts still queued, which would otherwise land on this call's finished frame.
     int fotogrammi = 0;
-    const auto conta = QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] { ++fotogrammi; }, Qt::QueuedConnection);
+    QObject conta;
+    QObject::connect(w, &QQuickWindow::frameSwapped, &conta, [&] { ++fotogrammi; }, Qt::QueuedConnection);
     auto pronta = [&] { return w->contentItem()->size() == QSizeF(misura); };
     while (!limite.hasExpired() && !pronta()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     fotogrammi = 0;
@@ -251,6 +267,5 @@ bool ridimensionaFinestra(QQuickWindow* w, QSize misura) {
         w->update();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    QObject::disconnect(conta);
     return pronta() && fotogrammi >= 2;
 }

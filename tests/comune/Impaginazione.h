@@ -7,10 +7,12 @@
 // - a text is elided, or runs past its own box (wider than its box, or more lines than
 //   its box holds);
 // - a text or a button pokes outside a card, panel or bar that clips or frames it: an item
-//   that clips, or one whose background (a filled or bordered rectangle, a painted figure,
-//   a kit background) covers it. A list that scrolls may cut its rows at its edges;
+//   that clips, or one whose background (a filled or bordered rectangle, a kit background,
+//   or a picture behind anything larger than an icon) covers it. A list that scrolls may
+//   cut its rows at its edges, and a badge may sit on the rim of an icon;
 // - two texts overlap (the same text twice is a shadow or an outline, not an overlap);
-// - a button lies partly outside its parent (the first item above it of another size).
+// - a button lies partly outside its parent (the first item above it of another size), as
+//   the parent lays it out (its own passing scale aside).
 //
 // A button is what takes a click: a mouse area (the item it enlarges when it is larger
 // than its parent), a tap handler's item or a Quick Controls button, with the items

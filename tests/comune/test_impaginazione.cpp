@@ -100,10 +100,13 @@ TEST_F(Impaginazione, OgniDifettoVieneNominato) {
 }
 
 TEST_F(Impaginazione, LasciaStareCiòCheNonSiVede) {
-    // Hidden, transparent, scrolled away, off the window, ignored by name: none counts.
+    // Hidden, transparent, scrolled away, off the window, ignored by name, a badge on the
+    // rim of an icon: none counts.
     EXPECT_EQ(difetti(scheda("Text { x: 10; y: 10; width: 40; elide: Text.ElideRight; text: 'Nascosto'; visible: false }\n"
                              "Text { x: 10; y: 10; width: 40; elide: Text.ElideRight; text: 'Trasparente'; opacity: 0 }\n"
                              "Text { objectName: 'sporge'; x: 190; y: 10; text: 'Decorazione' }\n"
+                             "Item { x: 100; y: 50; width: 48; height: 48; Image { anchors.fill: parent }\n"
+                             "  Text { x: 40; y: 36; text: '12' } }\n"
                              "Flickable { x: 10; y: 40; width: 180; height: 60; clip: true; contentHeight: 400\n"
                              "  Column { Repeater { model: 20; Text { text: 'Riga ' + index } } } }"),
                       {2, {QStringLiteral("sporge")}, {}}),
