@@ -83,7 +83,12 @@ Window {
                 if (voluta)
                     setSource("qrc:/qt-project.org/imports/Brontavia/Sigla/SchermoSigla.qml", { regia: finestra.app.sigla })
             }
-            onViaChanged: if (via) Congedo.poi(item, () => { if (sigla.via) sigla.source = "" })
+            // Emptied after the change has run its course: `poi` may call back at once, and
+            // emptying the loader inside the change would re-evaluate `via` within itself.
+            onViaChanged: if (via) Congedo.poi(item, () => Qt.callLater(sigla.svuota))
+            function svuota() {
+                if (sigla.via) sigla.source = ""
+            }
             // It fades out only over a root view already made.
             onLoaded: item.trattieni = Qt.binding(() => radice.item === null)
         }

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQuick3D>
+#include <QQuickGraphicsConfiguration>
 #include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -27,7 +29,26 @@ namespace {
 constexpr int fotogrammiAvvio = 3;
 }  // namespace
 
-void PollivoApp::preparaGrafica() { QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat()); }
+void PollivoApp::formatoPrimaDellApplicazione() {
+    // What the 3D views need: depth, stencil and a core profile (the driver gives its
+    // newest at or above 3.3). Qt Quick 3D's own choice needs a running application to
+    // probe with, and by then the shared context exists.
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setVersion(3, 3);
+    f.setProfile(QSurfaceFormat::CoreProfile);
+    f.setDepthBufferSize(24);
+    f.setStencilBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(f);
+}
+
+void PollivoApp::preparaGrafica() {
+    // A shared context already made with the format set before the application keeps it:
+    // another format now would not share with it. Without one (or when the driver could
+    // not make it) Qt Quick 3D's own choice holds.
+    if (const QOpenGLContext* comune = QOpenGLContext::globalShareContext(); comune && comune->isValid()) return;
+    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+}
 
 PollivoApp::PollivoApp(std::function<Applicazione::Parti()> parti, QObject* parent, VTAggiornamento* aggiornamento)
     : QObject(parent), m_parti(std::move(parti)),
@@ -62,6 +83,13 @@ bool PollivoApp::apri() {
         std::fprintf(stderr, "Brontavia: la finestra non si può aprire.\n");
         return false;
     }
+    // The table may be drawn straight onto the window under the screens (a software
+    // rasteriser does so); without a depth test of their own the screens' controls always
+    // lie over it, instead of under whatever of the table (the cue) stands nearer the
+    // camera. Set before the window's first frame, which the events bring.
+    QQuickGraphicsConfiguration grafica = m_finestra->graphicsConfiguration();
+    grafica.setDepthBufferFor2D(false);
+    m_finestra->setGraphicsConfiguration(grafica);
     m_finestra->installEventFilter(this);
     // The root view comes with the state, or after the intro when one plays.
     connect(m_finestra, SIGNAL(contenutoGuasto()), this, SLOT(contenutoGuasto()));

@@ -20,8 +20,12 @@ class PollivoApp : public QObject {
     Q_OBJECT
 
 public:
+    /// The surface format of every context, the one the web view's engine shares
+    /// included; call before QtWebEngineQuick::initialize() and the application.
+    static void formatoPrimaDellApplicazione();
     /// The surface format of the 3D views; call after the Qt application exists, before
-    /// the first window.
+    /// the first window. It leaves the format set before the application when a shared
+    /// context was made with it.
     static void preparaGrafica();
 
     /// Whether the entry starts the self-updater: always, except in a self-test run

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     // reads a custom material's texture inputs while this thread may be destroying them
     // (a screen or window going away), and the program fell over at random.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
-    // The card-payment page is a web view: its engine starts before the application.
+    // The card-payment page is a web view: its engine starts before the application, and
+    // the contexts' format before its shared context.
+    PollivoApp::formatoPrimaDellApplicazione();
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brontavia"));

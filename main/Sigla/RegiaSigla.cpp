@@ -81,6 +81,9 @@ RegiaSigla::RegiaSigla(Servizi servizi, std::function<void()> fine, QObject* par
       m_fine(std::move(fine)),
       m_mondo(rackDellaSigla()) {
     m_ferma = tempoDa("PV_SIGLA_FERMA");
+    // A freeze beyond the film's end shows its end: the film is run up to the freeze in
+    // one go, and a huge time would hold the program there.
+    if (m_ferma) m_ferma = std::min(*m_ferma, SG[3]);
     m_salta = tempoDa("PV_SIGLA_SALTA");
     m_conta = qEnvironmentVariableIsSet("PV_SIGLA_CONTA");
 

@@ -39,8 +39,8 @@ void Applicazione::giocaCarriera(qint64 livello) {
     const Sala& sala = Carriera::sala(livello);
     const bool pagato = suCopia([&](Profilo& p) { return p.pagaPosta(livello); });
     if (!pagato) {
-        impostaAvviso(QStringLiteral("Ti servono ") + QString::number(sala.posta) +
-                      QStringLiteral(" monete per giocare in questa sala. Gira la ruota o gioca nelle sale precedenti."));
+        impostaAvviso(QStringLiteral("Ti servono ") + Testi::conta(sala.posta, QStringLiteral("moneta"), QStringLiteral("monete")) +
+                      QStringLiteral(" per giocare in questa sala. Gira la ruota o gioca nelle sale precedenti."));
         return;
     }
     Impostazioni i = impostazioniBase();
@@ -256,13 +256,13 @@ void Applicazione::partitaFinita(int vincitore, const Partita& partita) {
 }
 
 void Applicazione::abbandona() {
+    // A match left during its celebration is decided already: it is settled as it would
+    // have been at the celebration's end (its coins, streak, chest, stars or tournament
+    // round), and only then left.
+    m_gioco->concludiFesta();
     const bool finita = m_gioco->fase() == Fase::fine;
     if (m_livelloInCorso && !finita) suCopia([&](Profilo& p) { p.fineCarriera(*m_livelloInCorso, false, 0, 0); });
-    if (m_tipoPartita == TipoPartita::torneo && !finita) {
-        // Left during the player's own celebration, the match is already won.
-        const bool vinta = m_gioco->fase() == Fase::festeggia && m_gioco->vincitore() == 0;
-        suCopia([&](Profilo& p) { p.partitaTorneo(vinta, m_casuale); });
-    }
+    if (m_tipoPartita == TipoPartita::torneo && !finita) suCopia([&](Profilo& p) { p.partitaTorneo(false, m_casuale); });
     impostaResoconto(std::nullopt);
     impostaSchermo(dopoPartita());
 }

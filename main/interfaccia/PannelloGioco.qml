@@ -16,6 +16,8 @@ Item {
     default property alias contenuto: zona.data
     // Height of the ribbon and its rule above the content.
     readonly property real altezzaNastro: nastro.height + 1.5
+    // The framed panel itself: what opens over the content stays inside it.
+    readonly property Item interno: pannello
 
     signal chiudi()
 

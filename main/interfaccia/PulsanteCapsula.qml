@@ -47,13 +47,13 @@ Item {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 1.5
                 text: radice.testo
-                font: Stile.titolo(radice.altezza * 0.5)
+                font: Stile.titolo(Conti.corpoCapsula(radice.altezza))
                 color: Qt.rgba(0, 0, 0, 0.5)
             }
             Text {
                 anchors.centerIn: parent
                 text: radice.testo
-                font: Stile.titolo(radice.altezza * 0.5)
+                font: Stile.titolo(Conti.corpoCapsula(radice.altezza))
                 color: "white"
             }
         }

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "Disegni.h"
@@ -65,6 +67,12 @@ void caricaCaratteri() {
 }
 
 QFont titolo(double punti) { return faccia(punti, QFont::Black, QFont::Condensed); }
+
+QFont inPixel(const QFont& f) {
+    QFont p(f);
+    if (f.pointSizeF() > 0) p.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pointSizeF() * qt_defaultDpiY() / 72.0))));
+    return p;
+}
 
 QFont testo(double punti, const QString& peso) {
     if (peso == QLatin1String("Regular")) return faccia(punti, QFont::Normal, QFont::Unstretched);

@@ -31,6 +31,9 @@ const QColor& verde();
 void caricaCaratteri();
 /// The heavy condensed face of titles, button labels and numbers, `punti` points tall.
 QFont titolo(double punti);
+/// The same face sized in whole pixels (the layout points it was asked at): a text that
+/// shrinks to fit goes down to its minimumPixelSize, which a face sized in points ignores.
+QFont inPixel(const QFont& f);
 /// The text face at `punti` points in the weight "Regular", "Medium", "DemiBold" or
 /// "Bold"; any other name gives "DemiBold".
 QFont testo(double punti, const QString& peso = QStringLiteral("DemiBold"));

@@ -16,6 +16,7 @@ QColor StileQml::rosso() const { return Stile::rosso(); }
 QColor StileQml::verde() const { return Stile::verde(); }
 
 QFont StileQml::titolo(qreal punti) const { return Stile::titolo(punti); }
+QFont StileQml::inPixel(const QFont& f) const { return Stile::inPixel(f); }
 QFont StileQml::testo(qreal punti, const QString& peso) const { return Stile::testo(punti, peso); }
 QColor StileQml::colore(double rrggbb) const {
     // QML numbers are doubles: whole values up to 2^53 pass unchanged.
@@ -39,6 +40,7 @@ bool ContiQml::riempimentoVisibile(qreal v) const { return Conti::riempimentoVis
 QString ContiQml::iniziali(const QString& nome) const { return Conti::iniziali(nome); }
 qreal ContiQml::bordoVolto(qreal lato) const { return Conti::bordoVolto(lato); }
 qreal ContiQml::barraLivello(qreal progresso) const { return Conti::barraLivello(progresso); }
+qreal ContiQml::corpoCapsula(qreal altezza) const { return Conti::corpoCapsula(altezza); }
 
 void SuoniQml::tasto(const QString& tipo) const {
     Suoni::Tasto t = Suoni::Tasto::normale;

@@ -34,6 +34,7 @@ public:
     QColor verde() const;
 
     Q_INVOKABLE QFont titolo(qreal punti) const;
+    Q_INVOKABLE QFont inPixel(const QFont& f) const;
     Q_INVOKABLE QFont testo(qreal punti, const QString& peso = QStringLiteral("DemiBold")) const;
     /// 0xRRGGBB (the top byte ignored) to a colour.
     Q_INVOKABLE QColor colore(double rrggbb) const;
@@ -72,6 +73,7 @@ public:
     Q_INVOKABLE QString iniziali(const QString& nome) const;
     Q_INVOKABLE qreal bordoVolto(qreal lato) const;
     Q_INVOKABLE qreal barraLivello(qreal progresso) const;
+    Q_INVOKABLE qreal corpoCapsula(qreal altezza) const;
 };
 
 class SuoniQml : public QObject {

@@ -210,11 +210,15 @@ void Gioco::tempoTiroScaduto() {
     m_scena->nascondiManoBianca();
     m_partita.tempoScaduto();
     m_partita.ultimoMessaggio.clear();
-    avvisa(QStringLiteral("Tempo scaduto: tocca a ") + m_impostazioni.nomi[m_partita.turno & 1]);
+    avvisa(QStringLiteral("Tempo scaduto: tocca a ") + m_impostazioni.aChiTocca(m_partita.turno));
     suona("boing", 0.8);
     m_scena->aggiorna(m_partita.mondo, 0);
     pubblicaPartita();
     iniziaTurno();
+}
+
+void Gioco::concludiFesta() {
+    if (m_fase == Fase::festeggia && m_vincitore) consegna(*m_vincitore);
 }
 
 void Gioco::consegna(int vincitore) {
@@ -239,13 +243,15 @@ void Gioco::mostraSteccaA(V2 bianca, double direzione, double arretra) {
 
 void Gioco::passoSfumatura(double dt) {
     if (!m_sfumatura) return;
+    // The cue goes with its stroke: left standing where it struck, it looked stuck there
+    // while the cue ball ran away from it.
     const double t = (*m_sfumatura += dt);
-    if (t >= 0.45) {
+    if (t >= durataSfumatura) {
         m_sfumatura.reset();
         m_scena->nascondiStecca();
         m_scena->opacitaStecca(1);
-    } else if (t > 0.25) {
-        m_scena->opacitaStecca(1 - (t - 0.25) / 0.2);
+    } else {
+        m_scena->opacitaStecca(1 - t / durataSfumatura);
     }
 }
 
@@ -272,7 +278,7 @@ void Gioco::tira() {
     suonaRumori();
     if (m_impostazioni.modo != Modo::corsa) m_orologio->setAttivo(false);
     setFase(Fase::movimento);
-    m_sfumatura = 0.0;  // wait 0.25 s, fade over 0.2 s, then hide at full opacity
+    m_sfumatura = 0.0;  // fade at once, then hide at full opacity
     pubblicaPartita();
 }
 

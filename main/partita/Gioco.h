@@ -85,7 +85,8 @@ public:
     /// The time-attack state as last published; none outside time attack.
     const std::optional<Corsa>& corsa() const { return m_corsa; }
     QVariant corsaQml() const;
-    /// The pause stops the shot clock and the time-attack clock only.
+    /// The pause stops the shot clock and the time-attack clock, and holds the computer's
+    /// strike (it may still think and aim) until it ends.
     bool inPausa() const { return m_inPausa; }
     void setInPausa(bool v);
     Orologio* orologio() const { return m_orologio; }
@@ -160,6 +161,10 @@ public:
     Q_INVOKABLE void avvisa(const QString& testo);
     Q_INVOKABLE void provaVittoria();
     Q_INVOKABLE void provaSconfitta();
+    /// Ends a running celebration now, as its time running out would: phase `fine` and
+    /// the hand-off. Nothing in any other phase. A match left during its celebration is
+    /// settled first, never thrown away.
+    void concludiFesta();
     /// Sets the phase from outside, with nothing else: the self-test ends a match on
     /// screen this way to show a report of its own.
     void impostaFase(Fase f) { setFase(f); }
@@ -258,6 +263,7 @@ private:
 
     // The cue's fade after a strike, timed by the frame step; none when no fade runs.
     std::optional<double> m_sfumatura;
+    static constexpr double durataSfumatura = 0.12;
 
     QPointer<QObject> m_pilota;
 

@@ -97,6 +97,9 @@ void Gioco::passoComputerMira() {
         mostraMira();
     } else {
         setPotenza(c.forza);
+        // Aimed and loaded, the computer strikes only once the pause is over: a match
+        // does not go on behind the pause menu.
+        if (m_inPausa) return;
         m_tempoFase = 0;
         setFase(Fase::tiro);
     }

@@ -1,5 +1,6 @@
 // The end of a shot: judged by the rules or scored by time attack, with its messages,
 // flashes, counters and run; the end of time attack; the self-test's forced results.
+#include <QLocale>
 #include <cmath>
 
 #include "Gioco.h"
@@ -7,6 +8,11 @@
 
 namespace {
 QString minuscolo(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower(); }
+// A count grouped the Italian way, in the singular for one: "1 punto", "1.200 punti".
+QString conta(int64_t n, const char* uno, const char* molti) {
+    static const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    return italiano.toString(static_cast<qlonglong>(n)) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? uno : molti);
+}
 }  // namespace
 
 void Gioco::colpoFinito() {
@@ -85,7 +91,7 @@ void Gioco::colpoFinito() {
             break;
         }
         case Risultato::Tipo::cambio:
-            avvisa(QStringLiteral("Tocca a ") + nomi[m_partita.turno & 1]);
+            avvisa(QStringLiteral("Tocca a ") + m_impostazioni.aChiTocca(m_partita.turno));
             break;
     }
 
@@ -111,8 +117,8 @@ void Gioco::colpoFinitoCorsa() {
 
     if (!bianca) {
         if (n > 0) {
-            avvisa(QStringLiteral("+") + QString::number(e.punti) + QStringLiteral(" punti · +") +
-                   QString::number(static_cast<long long>(std::trunc(e.secondi))) + QStringLiteral(" secondi"));
+            avvisa(QStringLiteral("+") + conta(e.punti, "punto", "punti") + QStringLiteral(" · +") +
+                   conta(static_cast<int64_t>(std::trunc(e.secondi)), "secondo", "secondi"));
         }
         if (m_corsaViva.serie > 1) {
             lampeggia(QStringLiteral("×") + QString::number(std::min<int64_t>(m_corsaViva.serie, 5)));
@@ -121,8 +127,8 @@ void Gioco::colpoFinitoCorsa() {
     } else {
         m_partita.mettiBianca(Tavolo::puntoTesta());
         m_partita.pallaInMano = true;
-        avvisa(QStringLiteral("Bianca in buca: −") + QString::number(static_cast<long long>(Corsa::penaleBianca)) +
-               QStringLiteral(" secondi"));
+        avvisa(QStringLiteral("Bianca in buca: −") +
+               conta(static_cast<int64_t>(Corsa::penaleBianca), "secondo", "secondi"));
         suona("boing", 0.8);
     }
 

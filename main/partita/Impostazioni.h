@@ -43,6 +43,11 @@ public:
     double livelloComputer = 0.3;
     /// Names of player 0 and player 1.
     std::array<QString, 2> nomi{QStringLiteral("Tu"), QStringLiteral("Computer")};
+    /// Whom "Tocca a …" names when the turn passes to `giocatore`: "te" for the player
+    /// against the computer, else the player's name.
+    QString aChiTocca(int giocatore) const {
+        return modo == Modo::computer && giocatore == 0 ? QStringLiteral("te") : nomi[size_t(giocatore & 1)];
+    }
     /// The table theme: its position in the theme table (0 is the default theme).
     int tema = 0;
     double lunghezzaGuida = 1.0;

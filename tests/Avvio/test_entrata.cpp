@@ -108,6 +108,14 @@ struct ConSigla : Entrata {
 };
 
 TEST_F(ConSigla, laRadiceVieneDopoLaSigla) {
+    // The intro's end warns of nothing (no binding loop as its place empties).
+    static QStringList avvisi;
+    avvisi.clear();
+    const QtMessageHandler prima = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { avvisi << m; });
+    struct Ripristino {
+        QtMessageHandler h;
+        ~Ripristino() { qInstallMessageHandler(h); }
+    } ripristino{prima};
     ASSERT_TRUE(app->sigla());
     ASSERT_TRUE(fotogrammi(3));
     EXPECT_FALSE(elemento("principale"));
@@ -120,6 +128,7 @@ TEST_F(ConSigla, laRadiceVieneDopoLaSigla) {
         principale = elemento("principale");
         return principale && principale->isEnabled() && !elemento("sigla")->property("item").value<QObject*>();
     }));
+    for (const QString& a : avvisi) EXPECT_FALSE(a.contains(QStringLiteral("Binding loop"))) << a.toStdString();
     app->impostaPremioGiorno(std::nullopt);
     ASSERT_TRUE(aspetta([&] { return !elemento("premioGiorno")->property("active").toBool(); }));
     ASSERT_TRUE(giocaVeloce());

@@ -176,6 +176,12 @@ TEST(SegnaliProgramma, sigintSullaHomeChiudeESalva) {
     EXPECT_TRUE(gioco.termina(SIGINT)) << gioco.errori.toStdString();
     EXPECT_TRUE(gioco.profilo().has_value());
     EXPECT_TRUE(gioco.accessoIntatto(gettone));
+    // A clean start warns of nothing: no surface format set after the shared context, no
+    // warning of the window's QML.
+    for (const QString& riga : QString::fromUtf8(gioco.errori).split(u'\n', Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(riga.contains(QStringLiteral("default format"))) << riga.toStdString();
+        EXPECT_FALSE(riga.contains(QStringLiteral(".qml:"))) << riga.toStdString();
+    }
 }
 
 // A signal while the first frames are still being drawn: the program ends with 0 without

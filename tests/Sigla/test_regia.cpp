@@ -246,6 +246,15 @@ TEST_F(Regia, FreezeAndSkipTimesReadStrictly) {
         Variabile v("PV_SIGLA_FERMA", c.testo);
         EXPECT_EQ(RegiaSigla::tempoDa("PV_SIGLA_FERMA"), c.atteso) << '"' << c.testo << '"';
     }
+    // A freeze beyond the film's end freezes its end, at once.
+    for (const char* oltre : {"14.6", "100000", "1e300"}) {
+        Variabile v("PV_SIGLA_FERMA", oltre);
+        auto r = nuova();
+        EXPECT_EQ(r->ferma(), 14.6) << oltre;
+        for (int i = 0; i < 12; ++i) r->passo(1.0 / 60);
+        EXPECT_LT(r->tempo(), 14.6 + 1.0 / 60 + 1e-9) << oltre;
+        EXPECT_FALSE(r->chiusa());
+    }
     // With a negative freeze time the film plays and ends as usual.
     Variabile v("PV_SIGLA_FERMA", "-3");
     auto r = nuova();

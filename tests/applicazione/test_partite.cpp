@@ -290,6 +290,8 @@ TEST_F(StatoPartite, FineDiCarrieraEVittoriaDalControllore) {
     EXPECT_FALSE(a.resoconto());
 }
 
+// A match left during the player's own celebration is decided already: it is settled as at
+// the celebration's end, then left, whatever kind it is.
 TEST_F(StatoPartite, AbbandonareDuranteLaPropriaFesta) {
     salvaPrima(conTorneo());
     auto& a = avvia(false);
@@ -304,13 +306,29 @@ TEST_F(StatoPartite, AbbandonareDuranteLaPropriaFesta) {
     Profilo p = conSale();
     a.impostaProfilo(p);
     a.giocaCarriera(5);
+    Profilo atteso = a.profilo();
+    const auto r = atteso.fineCarriera(5, true, a.gioco()->partita().falli[0], a.gioco()->partita().colpi[0]);
     a.gioco()->provaVittoria();
     a.abbandona();
-    EXPECT_EQ(a.profilo().stelle[5], 0) << "a career level left while celebrating is lost";
-    EXPECT_EQ(a.profilo().perse, 1);
+    EXPECT_EQ(a.profilo().stelle[5], r.stelle) << "a career level left while celebrating is won";
+    EXPECT_GE(a.profilo().stelle[5], 1);
+    EXPECT_EQ(a.profilo().perse, 0);
+    EXPECT_EQ(a.profilo().monete, atteso.monete);
     EXPECT_EQ(a.schermo(), Schermo::carriera);
     EXPECT_FALSE(a.resoconto());
 
+    // A quick match won: its coins, the streak and the win are kept.
+    const Profilo primaVeloce = a.profilo();
+    a.giocaVeloce(0.5, QStringLiteral("Media"), Specialita::palla8);
+    a.gioco()->provaVittoria();
+    a.abbandona();
+    EXPECT_EQ(a.profilo().monete, primaVeloce.monete + 25);
+    EXPECT_EQ(a.profilo().vinte, primaVeloce.vinte + 1);
+    EXPECT_EQ(a.profilo().vittorieDiFila, primaVeloce.vittorieDiFila + 1);
+    EXPECT_EQ(a.schermo(), Schermo::home);
+    EXPECT_FALSE(a.resoconto());
+
+    // Left while still playing, a quick match records nothing.
     const Profilo prima = a.profilo();
     a.giocaVeloce(0.5, QStringLiteral("Media"), Specialita::palla8);
     a.abbandona();

@@ -96,6 +96,32 @@ TEST(Computer, CercaMiraCaricaETira) {
     EXPECT_FALSE(b->colpoUmano());
 }
 
+// Behind the pause menu the computer thinks and aims, but strikes only once the pause is
+// over: the same shot, with the same draws, as without the pause.
+TEST(Computer, InPausaPensaEMiraMaTiraSoloDopo) {
+    Banco b;
+    b->impostaRicerca([](const Partita&, const Bravura&, Generatore&, std::stop_token) {
+        return std::optional<Colpo>(colpo(1.0, 0.5));
+    });
+    b->nuovaPartita(computerSpacca());
+    b->setInPausa(true);
+    ASSERT_TRUE(aspetta([&] { return b->fase() == Fase::computerMira; }));
+    const Generatore casuale = b->casuale();
+    b.fotogrammi(300, 0.025);  // 7.5 s: turned, loaded, waiting
+    EXPECT_EQ(b->fase(), Fase::computerMira);
+    EXPECT_EQ(b->direzione(), 1.0);
+    EXPECT_EQ(b->potenza(), 0.5);
+    EXPECT_EQ(b.scena->colpi, 0);
+    EXPECT_EQ(b->partita().colpi[1], 0);
+    EXPECT_EQ(b->casuale(), casuale);
+
+    b->setInPausa(false);
+    b.fotogrammi(1, 0.025);
+    EXPECT_EQ(b->fase(), Fase::tiro);
+    ASSERT_TRUE(b.finche([&] { return b->fase() == Fase::movimento; }, 5));
+    EXPECT_EQ(b.scena->colpi, 1);
+}
+
 TEST(Computer, GiraDallaParteCorta) {
     Banco b;
     b->impostaRicerca([](const Partita&, const Bravura&, Generatore&, std::stop_token) {

@@ -140,6 +140,8 @@ TEST(Esito, IMessaggiDelGiudizio) {
          Fase::computerPensa},
         {Modo::computer, 0, false, Specialita::palla8, {8, {}, true}, "Fallo: prima palla toccata sbagliata",
          Fase::computerPensa},
+        // Against the computer the turn comes back to "te", whatever the player's name.
+        {Modo::computer, 1, true, Specialita::palla8, {12, {}, true}, "Tocca a te", Fase::mira},
     };
     for (const Caso& c : casi) {
         Banco b;

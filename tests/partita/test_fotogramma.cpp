@@ -109,6 +109,16 @@ TEST(Fotogramma, FalloDiTempoPassaIlTurnoConPallaInMano) {
     EXPECT_EQ(b->fase(), Fase::pallaInMano);
 }
 
+// Against the computer the player is "te" in the messages that pass the turn.
+TEST(Fotogramma, ControIlComputerToccaATe) {
+    Impostazioni i;
+    i.nomi = {QStringLiteral("Tu"), QStringLiteral("Computer · Facile")};
+    EXPECT_EQ(i.aChiTocca(0), "te");
+    EXPECT_EQ(i.aChiTocca(1), "Computer · Facile");
+    i.modo = Modo::dueGiocatori;
+    EXPECT_EQ(i.aChiTocca(0), "Tu");
+}
+
 TEST(Fotogramma, IlTicchettioDegliUltimiCinqueSecondi) {
     Banco b;
     b->nuovaPartita(dueGiocatori(5.2));
@@ -202,11 +212,12 @@ TEST(Fotogramma, LaSteccaSvanisceDopoIlColpo) {
     b->rilascia();
     b.fotogrammi(3);
     ASSERT_EQ(b->fase(), Fase::movimento);
-    b.fotogrammi(9);  // 0.3 s after the strike: fading
+    // It does not stand where it struck: it fades from the next frame on.
+    b.fotogrammi(1);
     EXPECT_TRUE(b.scena->steccaVisibile);
-    EXPECT_LT(b.scena->opacita, 1);
+    EXPECT_LT(b.scena->opacita, 0.8);
     EXPECT_GT(b.scena->opacita, 0);
-    b.fotogrammi(6);  // past 0.45 s: hidden, and back at full opacity for next time
+    b.fotogrammi(3);  // past 0.12 s: hidden, and back at full opacity for next time
     EXPECT_FALSE(b.scena->steccaVisibile);
     EXPECT_EQ(b.scena->opacita, 1);
 }

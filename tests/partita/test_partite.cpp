@@ -103,11 +103,11 @@ TEST(Partite, CorsaFinoAlTempoScaduto) {
     // A shot that also pots the cue ball scores without a message of its own.
     int64_t punti = 0;
     int bianche = 0;
-    const QRegularExpression guadagno(QStringLiteral("^\\+(\\d+) punti · \\+(\\d+) secondi$"));
+    const QRegularExpression guadagno(QStringLiteral("^\\+([\\d.]+) punt[oi] · \\+(\\d+) second[oi]$"));
     for (const QString& m : b.messaggi) {
         const auto g = guadagno.match(m);
         if (g.hasMatch())
-            punti += g.captured(1).toLongLong();
+            punti += g.captured(1).remove(u'.').toLongLong();
         else if (m == QStringLiteral("Bianca in buca: −10 secondi"))
             ++bianche;
         else

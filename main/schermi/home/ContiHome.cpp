@@ -9,10 +9,14 @@
 #include "Calendario.h"
 #include "Carriera.h"
 #include "Negozio.h"
+#include "Testi.h"
 #include "Trofeo.h"
 
 namespace ContiHome {
 namespace {
+
+// A number as the player reads it: grouped the Italian way ("12.500").
+std::string cifre(int64_t n) { return Testi::numero(n).toStdString(); }
 
 std::string formato(const char* f, long long a) {
     char t[128];
@@ -129,7 +133,7 @@ Targa targa(const Profilo& p) {
     t.passo = std::max<int64_t>(1, prossimo - base);
     t.progresso = p.progressoLivello();
     t.anello = std::max(std::min(t.progresso, 1.0), 0.03);
-    t.riga = formato("%lld / %lld esperienza", static_cast<long long>(t.guadagnata), static_cast<long long>(t.passo));
+    t.riga = cifre(t.guadagnata) + " / " + cifre(t.passo) + " esperienza";
     return t;
 }
 
@@ -147,8 +151,7 @@ SchedaStrada strada(const Profilo& p) {
     s.mostrato = attesa.empty() ? s.livello + 1 : attesa.front();
     s.mancano = std::max<int64_t>(0, Profilo::esperienzaPerLivello(s.livello + 1) - p.esperienza);
     if (s.daRitirare == 0) {
-        s.stato = formato("Mancano %lld di esperienza al livello %lld", static_cast<long long>(s.mancano),
-                          static_cast<long long>(s.livello + 1));
+        s.stato = "Mancano " + cifre(s.mancano) + " di esperienza al livello " + cifre(s.livello + 1);
     } else if (s.daRitirare == 1) {
         s.stato = "RITIRA IL PREMIO";
         s.etichetta = true;
@@ -193,33 +196,12 @@ SchedaCollezione collezione(const Profilo& p) {
 }
 
 std::array<Numero, 5> barraBassa(const Profilo& p) {
-    return {{{"trophy.fill", std::to_string(p.vinte), "Vinte"},
-             {"xmark", std::to_string(p.perse), "Perse"},
-             {"star.fill", std::to_string(p.stelleTotali()) + " / " + std::to_string(3 * Carriera::totaleLivelli), "Stelle"},
+    return {{{"trophy.fill", cifre(p.vinte), "Vinte"},
+             {"xmark", cifre(p.perse), "Perse"},
+             {"star.fill", cifre(p.stelleTotali()) + " / " + cifre(3 * Carriera::totaleLivelli), "Stelle"},
              {"building.columns.fill",
-              std::to_string(p.saleConquistate()) + " / " + std::to_string(Carriera::sale().size()), "Sale vinte"},
-             {"circle.grid.3x3.fill", std::to_string(p.statistiche.palle), "Palle in buca"}}};
-}
-
-int64_t prossimoPremioStrada(const Profilo& p) {
-    for (int64_t l = 2; l <= Strada::ultimoLivello; ++l)
-        if (std::find(p.premiRitirati.begin(), p.premiRitirati.end(), l) == p.premiRitirati.end()) return l;
-    return Strada::ultimoLivello;
-}
-
-std::array<Striscia, 3> strisce(const Profilo& p) {
-    const std::vector<int64_t> attesa = p.premiStradaDaRitirare();
-    const int64_t missioni = std::max<int64_t>(3, static_cast<int64_t>(p.missioni.size()));
-    return {{{"Missioni",
-              std::to_string(missioniCompletate(p)) + " di " + std::to_string(missioni) + " completate oggi",
-              p.missioniDaRitirare(), std::nullopt},
-             {"Strada dei premi",
-              attesa.empty() ? "Prossimo premio: livello " + std::to_string(prossimoPremioStrada(p))
-                             : std::string("Hai premi da ritirare!"),
-              static_cast<int64_t>(attesa.size()), p.progressoLivello()},
-             {"Trofei",
-              std::to_string(gradiTrofei(p)) + " di " + std::to_string(3 * Trofeo::tutti().size()) + " vinti",
-              p.trofeiDaRitirare(), std::nullopt}}};
+              cifre(p.saleConquistate()) + " / " + cifre(static_cast<int64_t>(Carriera::sale().size())), "Sale vinte"},
+             {"circle.grid.3x3.fill", cifre(p.statistiche.palle), "Palle in buca"}}};
 }
 
 Lucciola lucciola(int i, double t, double larghezza, double altezza) {

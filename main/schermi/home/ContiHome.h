@@ -129,17 +129,6 @@ struct Numero {
 };
 std::array<Numero, 5> barraBassa(const Profilo& p);
 
-/// One strip of the row of strips.
-struct Striscia {
-    std::string titolo;
-    std::string sotto;
-    int64_t pallino = 0;
-    std::optional<double> avanzamento;
-};
-/// The first road level from 2 not yet claimed; the last level when all are.
-int64_t prossimoPremioStrada(const Profilo& p);
-std::array<Striscia, 3> strisce(const Profilo& p);
-
 /// One firefly at time `t` (seconds since 2001) in a layer w × h.
 struct Lucciola {
     double x, y, raggio, alfa;

@@ -106,12 +106,6 @@ void StatoHome::rileggiProfilo() {
         m_barraBassa << QVariantMap{{QStringLiteral("simbolo"), testo(n.simbolo)},
                                     {QStringLiteral("valore"), testo(n.valore)},
                                     {QStringLiteral("nome"), testo(n.nome)}};
-    m_strisce.clear();
-    for (const ContiHome::Striscia& x : ContiHome::strisce(p))
-        m_strisce << QVariantMap{{QStringLiteral("titolo"), testo(x.titolo)},
-                                 {QStringLiteral("sotto"), testo(x.sotto)},
-                                 {QStringLiteral("pallino"), static_cast<qlonglong>(x.pallino)},
-                                 {QStringLiteral("avanzamento"), x.avanzamento ? QVariant(*x.avanzamento) : QVariant()}};
     emit profiloChanged();
     rileggiRuota();
     rileggiEvento();

@@ -28,7 +28,6 @@ class StatoHome : public QObject {
     Q_PROPERTY(QVariantMap serie READ serie NOTIFY profiloChanged)
     Q_PROPERTY(QVariantMap tornei READ tornei NOTIFY profiloChanged)
     Q_PROPERTY(QVariantList barraBassa READ barraBassa NOTIFY profiloChanged)
-    Q_PROPERTY(QVariantList strisce READ strisce NOTIFY profiloChanged)
     Q_PROPERTY(QVariantMap carriera READ carriera NOTIFY profiloChanged)
     Q_PROPERTY(QVariantMap ruota READ ruota NOTIFY ruotaChanged)
     Q_PROPERTY(QVariantMap evento READ evento NOTIFY eventoChanged)
@@ -52,7 +51,6 @@ public:
     QVariantMap serie() const { return m_serie; }
     QVariantMap tornei() const { return m_tornei; }
     QVariantList barraBassa() const { return m_barraBassa; }
-    QVariantList strisce() const { return m_strisce; }
     QVariantMap carriera() const { return m_carriera; }
     QVariantMap ruota() const { return m_ruota; }
     QVariantMap evento() const { return m_evento; }
@@ -84,7 +82,7 @@ private:
     QPointer<Applicazione> m_app;
     QMetaObject::Connection m_collegamento;
     QVariantMap m_targa, m_stecca, m_strada, m_collezione, m_missioni, m_trofei, m_serie, m_tornei, m_carriera, m_ruota, m_evento;
-    QVariantList m_barraBassa, m_strisce;
+    QVariantList m_barraBassa;
 };
 
 /// The home's helpers for QML that need no state: the canvas, letter spacing, the

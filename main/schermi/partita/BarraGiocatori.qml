@@ -4,8 +4,9 @@ import Brontavia.Schermi
 
 // The top bar of every match but time attack: the pause button, the two player cards at
 // the ends and between them the nine balls (nine-ball) or the hall's name, the stake and
-// the help line of the phase. The bar is 72 points high; a taller middle column overflows
-// it evenly above and below.
+// the help line of the phase. The bar is 72 points high, or as tall as its middle column
+// with the padding (4 above, 6 below) when that is taller: nine balls, the stake and two
+// lines of help stay inside it.
 Item {
     id: radice
     /// The match controller (a Gioco).
@@ -15,7 +16,7 @@ Item {
     property string aiuto
     signal pausa()
 
-    height: 72
+    height: Math.max(72, mezzo.height + 4 + 6)
 
     FondoBarra {}
 
@@ -116,7 +117,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: radice.gioco.impostazioni.posta
+                    text: Stile.numero(radice.gioco.impostazioni.posta)
                     font: Stile.titolo(24)
                     color: Stile.oro
                 }

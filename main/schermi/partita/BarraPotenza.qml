@@ -57,6 +57,10 @@ Column {
         }
         MouseArea {
             id: presa
+            objectName: "presa"
+            // The hover help only while the player may load: never over the table while
+            // the balls roll or the computer plays.
+            readonly property bool aiuto: containsMouse && !pressed && ContiPartita.aiutoPotenza(radice.gioco.fase)
             anchors.fill: parent
             hoverEnabled: true
             containmentMask: QtObject {
@@ -70,7 +74,7 @@ Column {
             onPressed: (m) => radice.gioco.caricando(m.y / 300)
             onPositionChanged: (m) => { if (pressed) radice.gioco.caricando(m.y / 300) }
             onReleased: radice.gioco.rilascia()
-            ToolTip.visible: containsMouse && !pressed
+            ToolTip.visible: aiuto
             ToolTip.delay: 700
             ToolTip.text: "Trascina in giù per caricare, lascia per tirare"
         }

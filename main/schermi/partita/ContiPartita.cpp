@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Carriera.h"
+#include "Testi.h"
 
 namespace ContiPartita {
 
@@ -96,16 +97,16 @@ bool tempoCritico(int secondi) { return secondi <= 10; }
 
 QStringList valoriCorsa(const std::optional<Corsa>& corsa, int64_t record) {
     const Corsa c = corsa.value_or(Corsa{});
-    return {QString::number(c.punti),
-            QString::number(c.palle),
-            QString(QChar(0x00D7)) + QString::number(c.moltiplicatore()),
-            QStringLiteral("+") + QString::number(static_cast<int64_t>(c.secondiPerPalla())) + QStringLiteral(" s"),
-            QString::number(c.tavoli),
-            QString::number(std::max(record, c.punti))};
+    return {Testi::numero(c.punti),
+            Testi::numero(c.palle),
+            QString(QChar(0x00D7)) + Testi::numero(c.moltiplicatore()),
+            QStringLiteral("+") + Testi::numero(static_cast<int64_t>(c.secondiPerPalla())) + QStringLiteral(" s"),
+            Testi::numero(c.tavoli),
+            Testi::numero(std::max(record, c.punti))};
 }
 
 QString titoloFine(const Fine& f) {
-    if (f.corsa) return QString::number(f.statoCorsa ? f.statoCorsa->punti : 0) + QStringLiteral(" punti");
+    if (f.corsa) return Testi::conta(f.statoCorsa ? f.statoCorsa->punti : 0, QStringLiteral("punto"), QStringLiteral("punti"));
     if (f.dueGiocatori) {
         const int i = f.vincitore.value_or(0);
         const QString nome = i >= 0 && i < f.nomi.size() ? f.nomi[i] : QString();
@@ -123,15 +124,16 @@ QString messaggioFine(const Fine& f) {
 
 std::optional<QString> rigaCorsa(const Fine& f) {
     if (!f.corsa || !f.statoCorsa) return std::nullopt;
-    return QStringLiteral("Tempo scaduto · ") + QString::number(f.statoCorsa->palle) +
-           QStringLiteral(" palle in buca · ") + QString::number(f.statoCorsa->tavoli) +
-           QStringLiteral(" tavoli svuotati");
+    return QStringLiteral("Tempo scaduto · ") +
+           Testi::conta(f.statoCorsa->palle, QStringLiteral("palla in buca"), QStringLiteral("palle in buca")) +
+           QStringLiteral(" · ") +
+           Testi::conta(f.statoCorsa->tavoli, QStringLiteral("tavolo svuotato"), QStringLiteral("tavoli svuotati"));
 }
 
 std::optional<QString> rigaRecord(const Fine& f) {
     if (!f.corsa || !f.statoCorsa || f.recordCorsa < 1) return std::nullopt;
     if (f.statoCorsa->punti >= f.recordCorsa) return QStringLiteral("È il tuo record!");
-    return QStringLiteral("Il tuo record: ") + QString::number(f.recordCorsa) + QStringLiteral(" punti");
+    return QStringLiteral("Il tuo record: ") + Testi::conta(f.recordCorsa, QStringLiteral("punto"), QStringLiteral("punti"));
 }
 
 std::optional<QString> rigaTorneo(const Fine& f) {
@@ -148,7 +150,7 @@ std::optional<QString> rigaTorneo(const Fine& f) {
 std::optional<QString> rigaPremi(int64_t daRitirare) {
     if (daRitirare < 1) return std::nullopt;
     if (daRitirare == 1) return QStringLiteral("Hai un premio da ritirare nel menu");
-    return QStringLiteral("Hai ") + QString::number(daRitirare) + QStringLiteral(" premi da ritirare nel menu");
+    return QStringLiteral("Hai ") + Testi::numero(daRitirare) + QStringLiteral(" premi da ritirare nel menu");
 }
 
 std::vector<Bottone> bottoniFine(const Fine& f) {

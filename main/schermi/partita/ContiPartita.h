@@ -34,6 +34,9 @@ int percentuale(double potenza);
 int tonoPotenza(double potenza);
 /// The whole power bar is lit in these phases, dimmed to 0.4 in the others.
 bool potenzaAccesa(Fase fase);
+/// The power bar's hover help shows only while the player aims, never while the balls
+/// roll or the computer plays.
+inline bool aiutoPotenza(Fase fase) { return fase == Fase::mira; }
 
 /// Side and top spin from a pointer in the 114 × 114 disc's coordinates (origin top left,
 /// y down): x is `lato`, y is `alto`, never longer than 1.

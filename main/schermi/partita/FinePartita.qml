@@ -258,7 +258,7 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "+" + (radice.fine.moneteTotali ?? 0)
+                            text: "+" + Stile.numero(radice.fine.moneteTotali ?? 0)
                             font: Stile.titolo(30)
                             color: Stile.oro
                         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Brontavia.Interfaccia
 import Brontavia.Schermi
 
@@ -53,8 +52,8 @@ PannelloGioco {
 
             // A labelled switch that always shows `valore` (the profile's): a click asks for
             // the change through `cambia` and leaves the showing to the profile. The label
-            // at the left in cream, the switch at the right.
-            component Interruttore: Item {
+            // at the left in cream, the kit's switch at the right.
+            component Riga: Item {
                 id: riga
                 property string text
                 property bool valore
@@ -67,17 +66,13 @@ PannelloGioco {
                     font: Stile.testo(15)
                     color: Stile.crema
                 }
-                Switch {
+                Interruttore {
                     id: interruttore
                     objectName: riga.objectName + "Interruttore"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    checked: riga.valore
-                    onToggled: {
-                        const nuovo = checked
-                        checked = Qt.binding(() => riga.valore)
-                        riga.cambia(nuovo)
-                    }
+                    acceso: riga.valore
+                    onCambia: (nuovo) => riga.cambia(nuovo)
                 }
             }
 
@@ -87,13 +82,13 @@ PannelloGioco {
                 y: 16
                 spacing: 10
 
-                Interruttore {
+                Riga {
                     objectName: "suoni"
                     text: "Suoni"
                     valore: radice.profilo.suoni
                     onCambia: (nuovo) => radice.app.cambiaSuoni(nuovo)
                 }
-                Interruttore {
+                Riga {
                     objectName: "musica"
                     text: "Musica"
                     valore: radice.profilo.musica
@@ -109,22 +104,22 @@ PannelloGioco {
                         color: Stile.crema
                         opacity: scelta.enabled ? 1 : 0.45
                     }
-                    ComboBox {
+                    // The list opens inside the panel, scrolling when it is longer.
+                    Tendina {
                         id: scelta
                         objectName: "brano"
                         anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 170
-                        font: Stile.testo(15)
-                        model: Brani.titoli
+                        carattere: Stile.testo(15)
+                        voci: Brani.titoli
+                        area: radice.interno
                         enabled: radice.profilo.musica
-                        currentIndex: radice.profilo.brano
-                        onActivated: (indice) => {
-                            currentIndex = Qt.binding(() => radice.profilo.brano)
-                            radice.app.cambiaBrano(indice)
-                        }
+                        indice: radice.profilo.brano
+                        onScelto: (indice) => radice.app.cambiaBrano(indice)
                     }
                 }
-                Interruttore {
+                Riga {
                     objectName: "brusio"
                     text: "Brusio di sala"
                     valore: radice.profilo.brusio

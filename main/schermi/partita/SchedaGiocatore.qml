@@ -120,7 +120,9 @@ Item {
                     horizontalAlignment: radice.aDestra ? Text.AlignRight : Text.AlignLeft
                     text: radice.nome
                     textFormat: Text.PlainText
-                    font: Stile.titolo(20)
+                    // Down to 0.7 of its 20 points: a face sized in pixels, since a
+                    // text shrinking to fit ignores the pixel minimum of a face in points.
+                    font: Stile.inPixel(Stile.titolo(20))
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 14
                     elide: Text.ElideRight

@@ -45,10 +45,10 @@ Item {
         id: cima
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
+        // As tall as its bar: the player bar grows with its middle column.
         Loader {
             objectName: "barra"
             width: parent.width
-            height: 72
             sourceComponent: statoPartita.corsa ? barraCorsa : barraGiocatori
         }
         Item {

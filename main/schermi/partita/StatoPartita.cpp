@@ -4,6 +4,7 @@
 #include "Negozio.h"
 #include "Ritratti.h"
 #include "Stile.h"
+#include "Testi.h"
 
 namespace {
 
@@ -186,19 +187,19 @@ QVariantMap StatoPartita::mappaFine(const Applicazione& app, const Profilo::Reso
                   {QStringLiteral("ricompense"), !f.dueGiocatori},
                   {QStringLiteral("monete"), qint64(r.monete)},
                   {QStringLiteral("moneteTotali"), qint64(r.monete + r.bonusSerie + r.bonusStecca)},
-                  {QStringLiteral("esperienza"), QStringLiteral("+") + QString::number(r.esperienza) +
+                  {QStringLiteral("esperienza"), QStringLiteral("+") + Testi::numero(r.esperienza) +
                                                      QStringLiteral(" esperienza")},
-                  {QStringLiteral("bonusSerie"), r.bonusSerie >= 1 ? QVariant(QString::number(r.fila) +
-                                                                              QStringLiteral(" vittorie di fila: +") +
-                                                                              QString::number(r.bonusSerie))
+                  {QStringLiteral("bonusSerie"), r.bonusSerie >= 1 ? QVariant(Testi::conta(r.fila, QStringLiteral("vittoria di fila"),
+                                                                                          QStringLiteral("vittorie di fila")) +
+                                                                              QStringLiteral(": +") + Testi::numero(r.bonusSerie))
                                                                    : QVariant()},
                   {QStringLiteral("bonusStecca"), r.bonusStecca >= 1 ? QVariant(QStringLiteral("Bonus della stecca: +") +
-                                                                                QString::number(r.bonusStecca))
+                                                                                Testi::numero(r.bonusStecca))
                                                                      : QVariant()},
                   {QStringLiteral("rigaPremi"), testo(ContiPartita::rigaPremi(app.daRitirare()))},
                   {QStringLiteral("rigaLivello"),
                    r.livelloSalito ? QVariant(QStringLiteral("Sei salito al livello ") +
-                                              QString::number(app.profilo().livelloGiocatore()) + QStringLiteral("!"))
+                                              Testi::numero(app.profilo().livelloGiocatore()) + QStringLiteral("!"))
                                    : QVariant()},
                   {QStringLiteral("rigaSala"),
                    r.nuovaSala ? QVariant(QStringLiteral("Nuova sala aperta: ") +

@@ -145,6 +145,7 @@ public:
     Q_INVOKABLE int percentuale(double potenza) const { return ContiPartita::percentuale(potenza); }
     Q_INVOKABLE int tonoPotenza(double potenza) const { return ContiPartita::tonoPotenza(potenza); }
     Q_INVOKABLE bool potenzaAccesa(int fase) const { return ContiPartita::potenzaAccesa(Fase(fase)); }
+    Q_INVOKABLE bool aiutoPotenza(int fase) const { return ContiPartita::aiutoPotenza(Fase(fase)); }
     Q_INVOKABLE QPointF effettoDa(QPointF p) const { return ContiPartita::effettoDa(p); }
     Q_INVOKABLE bool effettoModificabile(int fase) const { return ContiPartita::effettoModificabile(Fase(fase)); }
     Q_INVOKABLE bool effettoAzzerabile(int fase) const { return ContiPartita::effettoAzzerabile(Fase(fase)); }

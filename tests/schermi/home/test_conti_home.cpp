@@ -197,6 +197,12 @@ TEST(TargaHome, livelloEsperienzaEAnello) {
     EXPECT_EQ(t.guadagnata, t.passo - 1);
     EXPECT_GT(t.anello, 0.98);
     EXPECT_LT(t.anello, 1);
+    // Thousands are grouped the Italian way.
+    p.esperienza = Profilo::esperienzaPerLivello(60) + 1234;
+    t = ContiHome::targa(p);
+    ASSERT_GT(t.passo, 1234);
+    EXPECT_EQ(t.riga.rfind("1.234 / ", 0), 0u) << t.riga;
+    EXPECT_EQ(t.riga.find(std::to_string(t.passo)), std::string::npos) << t.riga;
 }
 
 TEST(SchedeHome, laStradaDeiPremi) {
@@ -279,7 +285,7 @@ TEST(SchedeHome, laSteccaScelta) {
     }
 }
 
-TEST(BarreHome, statisticheEStrisce) {
+TEST(BarreHome, statistiche) {
     Profilo p;
     std::array<ContiHome::Numero, 5> n = ContiHome::barraBassa(p);
     EXPECT_EQ(n[0].valore, "0");
@@ -288,23 +294,12 @@ TEST(BarreHome, statisticheEStrisce) {
     EXPECT_EQ(n[3].valore, "0 / " + std::to_string(Carriera::sale().size()));
     EXPECT_EQ(n[4].valore, "0");
     EXPECT_EQ(n[4].nome, "Palle in buca");
-    p.statistiche.palle = 1234567;  // in full, no grouping
-    EXPECT_EQ(ContiHome::barraBassa(p)[4].valore, "1234567");
+    // Grouped the Italian way.
+    p.statistiche.palle = 1234567;
+    p.vinte = 1500;
+    EXPECT_EQ(ContiHome::barraBassa(p)[4].valore, "1.234.567");
+    EXPECT_EQ(ContiHome::barraBassa(p)[0].valore, "1.500");
 
-    Profilo q = conPremiStrada(5, {2, 3, 4, 5});
-    std::array<ContiHome::Striscia, 3> s = ContiHome::strisce(q);
-    EXPECT_EQ(s[1].sotto, "Prossimo premio: livello 6");
-    EXPECT_EQ(s[1].pallino, 0);
-    EXPECT_TRUE(s[1].avanzamento.has_value());
-    EXPECT_FALSE(s[0].avanzamento.has_value());
-    EXPECT_FALSE(s[2].avanzamento.has_value());
-    EXPECT_EQ(s[2].sotto, "0 di 36 vinti");
-    q = conPremiStrada(5, {2});
-    s = ContiHome::strisce(q);
-    EXPECT_EQ(s[1].sotto, "Hai premi da ritirare!");
-    EXPECT_EQ(s[1].pallino, 3);
-    for (int64_t l = 2; l <= Strada::ultimoLivello; ++l) q.premiRitirati.push_back(l);
-    EXPECT_EQ(ContiHome::prossimoPremioStrada(q), Strada::ultimoLivello);
 }
 
 // Every firefly stays within its sizes and opacity, rises from below the bottom edge to

@@ -13,6 +13,7 @@
 #include "BancoFinestra.h"
 #include "Contatti.h"
 #include "EntrataProva.h"
+#include "Impaginazione.h"
 
 namespace {
 
@@ -175,6 +176,35 @@ TEST_F(Home, laTelaADueMisure) {
         EXPECT_TRUE(QRectF(0, 0, 1240, 776).contains(r)) << nome;
     }
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("home-1240x776"))));
+}
+
+// At the smallest window and at the design's size the home holds its layout, and so do
+// the title strip's two menus opened over it.
+TEST_F(Home, lImpaginazioneTieneAlleDueMisureAncheConIMenu) {
+    ASSERT_TRUE(aCasa());
+    const QSize prima = w->size();
+    for (const QSize misura : misureImpaginazione) {
+        const QString nome = QStringLiteral("%1x%2").arg(misura.width()).arg(misura.height());
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(ridimensionaFinestra(w, misura));
+        ASSERT_TRUE(aspetta([&] { return attuale() && attuale()->width() == misura.width(); }));
+        ASSERT_TRUE(fotogrammi(3));
+        EXPECT_IMPAGINAZIONE_SANA(w->contentItem());
+        EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("impaginazione-home-") + nome)));
+        for (const auto& [titolo, menu] : {std::pair{"titoloMenuBrontavia", "menuBrontavia"}, std::pair{"titoloMenuAiuto", "menuAiuto"}}) {
+            SCOPED_TRACE(menu);
+            ASSERT_TRUE(::clicca(w, perNome(w->contentItem(), QString::fromLatin1(titolo))));
+            QObject* m = w->findChild<QObject*>(QString::fromLatin1(menu));
+            ASSERT_TRUE(m && aspetta([&] { return m->property("opened").toBool(); }) && fotogrammi(2));
+            auto* voci = m->property("contentItem").value<QQuickItem*>();
+            ASSERT_TRUE(voci && voci->parentItem());
+            EXPECT_IMPAGINAZIONE_SANA(voci->parentItem());
+            EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("impaginazione-%1-%2").arg(QLatin1String(menu), nome))));
+            QMetaObject::invokeMethod(m, "close");
+            ASSERT_TRUE(aspetta([&] { return !m->property("visible").toBool(); }));
+        }
+    }
+    ridimensionaFinestra(w, prima);
 }
 
 // Each tile and card leads where it should, after its click. One run an entry: the career

@@ -153,6 +153,12 @@ TEST(ContiPartita, LOrologioEIDatiDellaCorsa) {
     EXPECT_EQ(alla[2], per + "5");
     EXPECT_EQ(alla[3], QStringLiteral("+2 s"));
     EXPECT_EQ(alla[5], QStringLiteral("900"));
+    // Grouped the Italian way.
+    c.punti = 12500;
+    c.palle = 1040;
+    EXPECT_EQ(valoriCorsa(c, 900)[0], QStringLiteral("12.500"));
+    EXPECT_EQ(valoriCorsa(c, 900)[1], QStringLiteral("1.040"));
+    EXPECT_EQ(valoriCorsa(c, 15000)[5], QStringLiteral("15.000"));
 }
 
 TEST(ContiPartita, IlTastoPerLasciareLaPartita) {

@@ -49,7 +49,7 @@ TEST(PannelloFine, IlTitolo) {
     EXPECT_EQ(titoloFine(corsa), QStringLiteral("0 punti"));
     corsa.statoCorsa = Corsa{};
     corsa.statoCorsa->punti = 1234;
-    EXPECT_EQ(titoloFine(corsa), QStringLiteral("1234 punti"));
+    EXPECT_EQ(titoloFine(corsa), QStringLiteral("1.234 punti"));
 }
 
 TEST(PannelloFine, IlMessaggioDopoUnaSconfittaNominaIlVincitore) {
@@ -81,7 +81,14 @@ TEST(PannelloFine, LeRigheDellaCorsaDelTorneoEDeiPremi) {
     f.recordCorsa = 1234;
     EXPECT_EQ(*rigaRecord(f), QStringLiteral("È il tuo record!"));
     f.recordCorsa = 2000;
-    EXPECT_EQ(*rigaRecord(f), QStringLiteral("Il tuo record: 2000 punti"));
+    EXPECT_EQ(*rigaRecord(f), QStringLiteral("Il tuo record: 2.000 punti"));
+    EXPECT_EQ(titoloFine(f), QStringLiteral("1.234 punti"));
+    // One of a kind is singular.
+    f.statoCorsa->punti = 1;
+    f.statoCorsa->palle = 1;
+    f.statoCorsa->tavoli = 1;
+    EXPECT_EQ(*rigaCorsa(f), QStringLiteral("Tempo scaduto · 1 palla in buca · 1 tavolo svuotato"));
+    EXPECT_EQ(titoloFine(f), QStringLiteral("1 punto"));
 
     Fine t = veloce(true);
     EXPECT_FALSE(rigaTorneo(t));
@@ -204,4 +211,23 @@ TEST_F(Applicato, ApertoDalPannelloLoScrignoLasciaIlResocontoEAspettaNellaCoda) 
     app->impostaScrignoDaAprire(std::nullopt);
     app->apriScrignoResoconto();
     EXPECT_FALSE(app->scrignoDaAprire());
+}
+
+// The panel's lines group their numbers and name one of a kind in the singular.
+TEST_F(Applicato, LeRigheRaggruppanoIlNumeroEUnoESingolare) {
+    app->giocaVeloce(0.3, QStringLiteral("Facile"), Specialita::palla8);
+    Profilo::Resoconto r;
+    r.vinta = true;
+    r.monete = 25;
+    r.esperienza = 1200;
+    r.fila = 1;
+    r.bonusSerie = 1500;
+    r.bonusStecca = 2000;
+    QVariantMap f = StatoPartita::mappaFine(*app, r);
+    EXPECT_EQ(f.value("esperienza").toString(), QStringLiteral("+1.200 esperienza"));
+    EXPECT_EQ(f.value("bonusSerie").toString(), QStringLiteral("1 vittoria di fila: +1.500"));
+    EXPECT_EQ(f.value("bonusStecca").toString(), QStringLiteral("Bonus della stecca: +2.000"));
+    r.fila = 3;
+    f = StatoPartita::mappaFine(*app, r);
+    EXPECT_EQ(f.value("bonusSerie").toString(), QStringLiteral("3 vittorie di fila: +1.500"));
 }

@@ -8,6 +8,7 @@
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <functional>
 
 #include "EventoSpeciale.h"
+#include "Impaginazione.h"
 #include "Negozio.h"
 #include "PollivoApp.h"
 #include "TempoGioco.h"
@@ -647,4 +649,119 @@ TEST_F(SchermoPartita, UscireDalMenuDiPausaLasciaLaPartitaSenzaPausa) {
     partitaVeloce();
     ASSERT_TRUE(aspetta([&] { return elemento("vistaGioco") != nullptr; }));
     ASSERT_TRUE(fotogrammi(3));
+}
+
+// The match screen, its pause menu with the track list open, and the end-of-match panel
+// hold their layout at the smallest window and at the design's size: in nine-ball with a
+// stake and the two-line help of the aim, the player bar holds its middle column (the nine
+// balls under no title strip, the help above the bar's gold line).
+TEST_F(SchermoPartita, LoSchermoIlMenuEIlPannelloTengonoLImpaginazione) {
+    const QSize prima = w->size();
+    for (const QSize misura : misureImpaginazione) {
+        const QString nome = QStringLiteral("%1x%2").arg(misura.width()).arg(misura.height());
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(ridimensionaFinestra(w, misura));
+        partitaVeloce(Specialita::palla9);
+        g->posaBianca();
+        ASSERT_EQ(g->fase(), Fase::mira);
+        ASSERT_TRUE(aspetta([&] { return elemento("aiuto") && elemento("posta") && elemento("palle9"); }));
+        ASSERT_TRUE(fotogrammi(3));
+
+        QQuickItem* barra = elemento("barra");
+        QQuickItem* mezzo = elemento("mezzo");
+        ASSERT_TRUE(barra && mezzo);
+        EXPECT_EQ(elemento("aiuto")->property("lineCount").toInt(), 2);
+        const QRectF rBarra = barra->mapRectToScene(QRectF(0, 0, barra->width(), barra->height()));
+        const QRectF rMezzo = mezzo->mapRectToScene(QRectF(0, 0, mezzo->width(), mezzo->height()));
+        EXPECT_GE(rMezzo.top(), rBarra.top() + 4 - 0.5);
+        EXPECT_LE(rMezzo.bottom(), rBarra.bottom() - 6 + 0.5);
+        EXPECT_GE(barra->height(), 72);
+        EXPECT_IMPAGINAZIONE_SANA(w->contentItem());
+        EXPECT_TRUE(scatta(QStringLiteral("impaginazione-partita-") + nome));
+
+        // The pause menu: the game's own switches and track list, the list inside the panel.
+        ASSERT_TRUE(clicca("pausa"));
+        ASSERT_TRUE(aspetta([&] { return elemento("riprendi") && elemento("menuPausa")->opacity() >= 1; }));
+        QQuickItem* menu = elemento("menuPausa")->property("item").value<QQuickItem*>();
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(QString::fromLatin1(elemento("suoniInterruttore")->metaObject()->className()).startsWith("Interruttore"));
+        EXPECT_TRUE(QString::fromLatin1(elemento("brano")->metaObject()->className()).startsWith("Tendina"));
+        EXPECT_IMPAGINAZIONE_SANA(menu);
+        EXPECT_TRUE(scatta(QStringLiteral("impaginazione-pausa-") + nome));
+        if (!app->profilo().musica) app->cambiaMusica(true);
+        ASSERT_TRUE(clicca("branoCampo"));
+        ASSERT_TRUE(aspetta([&] { return elemento("branoVoce0") != nullptr; }));
+        ASSERT_TRUE(fotogrammi(3));
+        QQuickItem* elenco = elemento("branoVoce0")->parentItem()->parentItem();
+        ASSERT_TRUE(elenco && elenco->inherits("QQuickListView"));
+        QQuickItem* pannello = menu->property("interno").value<QQuickItem*>();
+        ASSERT_TRUE(pannello);
+        const QRectF rPannello = pannello->mapRectToScene(QRectF(0, 0, pannello->width(), pannello->height()));
+        const QRectF rElenco = elenco->mapRectToScene(QRectF(0, 0, elenco->width(), elenco->height()));
+        EXPECT_TRUE(rPannello.contains(rElenco)) << descriviElemento(elenco).toStdString();
+        EXPECT_TRUE(scatta(QStringLiteral("impaginazione-brani-") + nome));
+        // A row chosen in the list (a neighbour of the chosen one, in sight) is the
+        // profile's track.
+        int brano = -1;
+        for (const int k : {app->profilo().brano - 1, app->profilo().brano + 1}) {
+            QQuickItem* riga = elemento(QStringLiteral("branoVoce%1").arg(k));
+            if (riga && rElenco.contains(riga->mapRectToScene(QRectF(0, 0, riga->width(), riga->height())))) brano = int(k);
+        }
+        ASSERT_GE(brano, 0);
+        ASSERT_TRUE(clicca(QStringLiteral("branoVoce%1").arg(brano).toLatin1().constData()));
+        EXPECT_TRUE(aspetta([&] { return elemento("branoVoce0") == nullptr && app->profilo().brano == brano; }));
+        ASSERT_TRUE(clicca("riprendi"));
+        ASSERT_TRUE(aspetta([&] { return elemento("riprendi") == nullptr; }));
+
+        // The end-of-match panel, once its spring has brought it in.
+        finisci(true);
+        ASSERT_TRUE(aspetta([&] {
+            QQuickItem* f = elemento("finePartita");
+            return f && f->opacity() >= 1 && f->scale() >= 1;
+        }));
+        ASSERT_TRUE(fotogrammi(3));
+        EXPECT_IMPAGINAZIONE_SANA(elemento("finePartita"));
+        EXPECT_TRUE(scatta(QStringLiteral("impaginazione-fine-") + nome));
+        app->impostaResoconto(std::nullopt);
+    }
+    ridimensionaFinestra(w, prima);
+}
+
+// A long name shrinks down to 0.7 of its size before it is cut.
+TEST_F(SchermoPartita, UnNomeLungoSiRimpicciolisceFinoAiSetteDecimi) {
+    partitaVeloce();
+    QQuickItem* nome = elemento("scheda1") ? perNome(elemento("scheda1"), QStringLiteral("nome")) : nullptr;
+    ASSERT_TRUE(nome);
+    // A name 1.3 to 1.4 times the width of its line: it fits at 0.72, not at 0.8.
+    const QFontMetricsF metrica(nome->property("font").value<QFont>());
+    QString lungo;
+    for (const QChar c : QStringLiteral("Maestro Bartolomeo Ferdinando Massimiliano Gianfranco Sebastiano")) {
+        lungo += c;
+        if (metrica.horizontalAdvance(lungo) >= 1.35 * nome->width()) break;
+    }
+    const double rapporto = metrica.horizontalAdvance(lungo) / nome->width();
+    ASSERT_GT(rapporto, 1.28);
+    ASSERT_LT(rapporto, 1.42);
+    Impostazioni i = g->impostazioni();
+    i.nomi[1] = lungo;
+    g->nuovaPartita(i);
+    ASSERT_TRUE(aspetta([&] { return nome->property("text").toString() == lungo; }));
+    ASSERT_TRUE(fotogrammi(2));
+    EXPECT_FALSE(nome->property("truncated").toBool()) << lungo.toStdString();
+}
+
+// The power bar's hover help shows while the player aims, and never while the balls roll.
+TEST_F(SchermoPartita, LAiutoDellaBarraNonRestaSulTavoloMentreLePalleCorrono) {
+    partitaVeloce();
+    g->posaBianca();
+    QQuickItem* presa = elemento("presa");
+    ASSERT_TRUE(presa);
+    QTest::mouseMove(w, centro(presa).toPoint());
+    ASSERT_TRUE(aspetta([&] { return presa->property("containsMouse").toBool(); }));
+    EXPECT_TRUE(presa->property("aiuto").toBool());
+    GiocoProva::fase(*g, Fase::movimento);
+    EXPECT_FALSE(presa->property("aiuto").toBool());
+    GiocoProva::fase(*g, Fase::computerPensa);
+    EXPECT_FALSE(presa->property("aiuto").toBool());
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
 }
