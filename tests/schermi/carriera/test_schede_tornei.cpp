@@ -119,6 +119,12 @@ TEST_F(Impaginazione, SchermiDellaCarrieraDeiTorneiEDegliEventi) {
                 EXPECT_EQ(eroe->width(), 700);
                 EXPECT_EQ(eroe->height(), 340);
             }
+            for (const char* id : {"napoli", "roma"}) {
+                if (QQuickItem* scheda = trova(QStringLiteral("torneo-%1").arg(QLatin1String(id)))) {
+                    EXPECT_EQ(scheda->width(), 224) << id;
+                    EXPECT_EQ(scheda->height(), 412) << id;
+                }
+            }
             pulsazioniARiposo(scena);
             EXPECT_IMPAGINAZIONE_SANA(scena);
             foto(QStringLiteral("impaginazione-%1-%2x%3").arg(QLatin1String(c.nome)).arg(misura.width()).arg(misura.height()));

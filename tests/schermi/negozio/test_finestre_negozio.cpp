@@ -589,6 +589,8 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
         const QImage quadro = vista->grabWindow();
         QQuickItem* pannello = perNome(radice(), "pannello");
         ASSERT_TRUE(pannello);
+        EXPECT_EQ(pannello->width(), 860);
+        EXPECT_EQ(pannello->height(), 660);
         const QPointF angolo = pannello->mapToScene(QPointF(2, 2)) * vista->devicePixelRatio();
         const QColor c = quadro.pixelColor(angolo.toPoint());
         const bool blu = std::abs(c.red() - 15) < 14 && std::abs(c.green() - 51) < 14 && std::abs(c.blue() - 87) < 14;
