@@ -17,6 +17,8 @@ Item {
     required property QtObject account
 
     property bool nuovo: true
+    // The room kept above and below the column when it shrinks.
+    readonly property real margineColonna: 12
     property string nome: ""
     property string email: ""
     property string password: ""
@@ -124,7 +126,9 @@ Item {
         id: colonna
         anchors.centerIn: parent
         spacing: 18
-        scale: Math.min(schermo.height / 820, 1)
+        // Shrunk by its own measured height, never grown: an error line or the Google
+        // step's links make it taller, and it still fits the window with a margin.
+        scale: implicitHeight > 0 ? Math.min((schermo.height - 2 * schermo.margineColonna) / implicitHeight, 1) : 1
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -317,8 +321,10 @@ Item {
                         onVisibleChanged: if (visible) schermo.entra(oppure, 200)
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
+                            objectName: "regolaOppure"
                             width: (parent.width - parola.width - 24) / 2
-                            height: 1
+                            // A point, and never less than a pixel once the column shrinks.
+                            height: 1 / Math.min(colonna.scale, 1)
                             color: Qt.rgba(Stile.crema.r, Stile.crema.g, Stile.crema.b, 0.2)
                         }
                         Text {
@@ -329,8 +335,10 @@ Item {
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
+                            objectName: "regolaOppure"
                             width: (parent.width - parola.width - 24) / 2
-                            height: 1
+                            // A point, and never less than a pixel once the column shrinks.
+                            height: 1 / Math.min(colonna.scale, 1)
                             color: Qt.rgba(Stile.crema.r, Stile.crema.g, Stile.crema.b, 0.2)
                         }
                     }

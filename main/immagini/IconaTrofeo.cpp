@@ -1,10 +1,13 @@
-// The trophy cup: bowl, handles, stem and plinth in the metal of its grade, a star on the
-// bowl, over a soft shadow.
+// The trophy cup: handles, bowl, rim, highlight, stem, foot and plinth in the metal of its
+// grade, a sparkle on the bowl above grade 0, over its glow and a soft shadow.
 #include "IconaTrofeo.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+
+#include "Stellina.h"
 
 namespace IconaTrofeo {
 
@@ -20,92 +23,112 @@ Colori colori(int grado) {
 
 namespace {
 
-// The cup's outline in a 100 × 100 box, y downwards.
-QPainterPath coppa() {
-    QPainterPath ciotola(QPointF(24, 14));
-    ciotola.lineTo(76, 14);
-    ciotola.cubicTo(76, 44, 66, 58, 50, 62);
-    ciotola.cubicTo(34, 58, 24, 44, 24, 14);
-    ciotola.closeSubpath();
-    QPainterPath manici;
-    for (const int lato : {-1, 1}) {
-        QPainterPath m;
-        const double x0 = 50 + lato * 26;
-        m.moveTo(x0, 20);
-        m.cubicTo(x0 + lato * 20, 18, x0 + lato * 18, 44, x0 - lato * 6, 48);
-        QPainterPathStroker s;
-        s.setWidth(6);
-        s.setCapStyle(Qt::RoundCap);
-        manici = manici.united(s.createStroke(m));
+/// A soft shadow of `sagoma` (a picture of the same size): its shape in `colore`,
+/// blurred by about `raggio` pixels (by shrinking and growing), moved `giu` pixels down.
+QImage ombra(const QImage& sagoma, const QColor& colore, double raggio, double giu) {
+    const int lato = sagoma.width();
+    QImage tinta(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    tinta.fill(Qt::transparent);
+    {
+        QPainter p(&tinta);
+        p.drawImage(QPointF(0, giu), sagoma);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(tinta.rect(), colore);
     }
-    QPainterPath stelo;
-    stelo.addRect(QRectF(45, 60, 10, 14));
-    QPainterPath nodo;
-    nodo.addEllipse(QPointF(50, 66), 8, 4);
-    QPainterPath base;
-    base.addRoundedRect(QRectF(32, 74, 36, 8), 2, 2);
-    base.addRoundedRect(QRectF(26, 81, 48, 9), 2.5, 2.5);
-    return ciotola.united(manici).united(stelo).united(nodo).united(base).simplified();
+    const int piccolo = std::max(4, int(std::lround(lato / std::max(1.0, raggio))));
+    return tinta.scaled(piccolo, piccolo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QPainterPath stella(QPointF c, double r) {
-    QPainterPath s;
-    for (int k = 0; k < 10; ++k) {
-        const double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? 0.45 * r : r;
-        const QPointF q = c + QPointF(rr * std::cos(a), rr * std::sin(a));
-        k ? s.lineTo(q) : s.moveTo(q);
+/// An arc of radius `r` around `c` from angle `da` to angle `a` (degrees from +x towards
+/// +y, y downwards), as a polyline.
+QPainterPath arco(QPointF c, double r, double da, double a) {
+    QPainterPath p;
+    const int passi = 48;
+    for (int k = 0; k <= passi; ++k) {
+        const double t = (da + (a - da) * k / passi) * M_PI / 180;
+        const QPointF q = c + QPointF(r * std::cos(t), r * std::sin(t));
+        k ? p.lineTo(q) : p.moveTo(q);
     }
-    s.closeSubpath();
-    return s;
+    return p;
+}
+
+/// The cup itself, drawn into a `lato` × `lato` square.
+void disegnaCoppa(QPainter& p, int grado, double lato) {
+    const double w = lato, h = lato;
+    const Colori c = colori(grado);
+    p.setRenderHint(QPainter::Antialiasing);
+    // 1. The main shading.
+    QLinearGradient metallo(QPointF(0.25 * w, 0), QPointF(0.8 * w, h));
+    metallo.setColorAt(0, c.chiaro);
+    metallo.setColorAt(0.5, c.medio);
+    metallo.setColorAt(1, c.scuro);
+    // 2. The handles.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(metallo), 0.07 * w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arco(QPointF(0.2 * w, 0.3 * h), 0.16 * w, 80, 280));
+    p.drawPath(arco(QPointF(0.8 * w, 0.3 * h), 0.16 * w, 100, -100));
+    // 3. The bowl.
+    QPainterPath ciotola(QPointF(0.22 * w, 0.08 * h));
+    ciotola.lineTo(0.78 * w, 0.08 * h);
+    ciotola.cubicTo(0.78 * w, 0.4 * h, 0.66 * w, 0.6 * h, 0.5 * w, 0.62 * h);
+    ciotola.cubicTo(0.34 * w, 0.6 * h, 0.22 * w, 0.4 * h, 0.22 * w, 0.08 * h);
+    ciotola.closeSubpath();
+    p.fillPath(ciotola, metallo);
+    p.strokePath(ciotola, QPen(c.scuro, 0.02 * w));
+    // 4. The rim.
+    QPainterPath bordo;
+    bordo.addRoundedRect(QRectF(0.19 * w, 0.05 * h, 0.62 * w, 0.07 * h), 0.03 * w, 0.03 * w);
+    QLinearGradient luce(QPointF(0, 0.05 * h), QPointF(0, 0.12 * h));
+    luce.setColorAt(0, c.chiaro);
+    luce.setColorAt(1, c.medio);
+    p.fillPath(bordo, luce);
+    // 5. The highlight, faint on the grey cup.
+    QPainterPath riflesso(QPointF(0.3 * w, 0.15 * h));
+    riflesso.cubicTo(0.29 * w, 0.32 * h, 0.33 * w, 0.44 * h, 0.4 * w, 0.5 * h);
+    riflesso.lineTo(0.44 * w, 0.48 * h);
+    riflesso.cubicTo(0.39 * w, 0.4 * h, 0.36 * w, 0.3 * h, 0.37 * w, 0.15 * h);
+    riflesso.closeSubpath();
+    p.fillPath(riflesso, QColor::fromRgbF(1, 1, 1, grado == 0 ? 0.12f : 0.55f));
+    // 6. The stem.
+    p.fillRect(QRectF(0.45 * w, 0.6 * h, 0.1 * w, 0.16 * h), metallo);
+    // 7. The foot.
+    QPainterPath piede;
+    piede.addRoundedRect(QRectF(0.28 * w, 0.76 * h, 0.44 * w, 0.08 * h), 0.02 * w, 0.02 * w);
+    p.fillPath(piede, metallo);
+    // 8. The plinth.
+    QPainterPath zoccolo;
+    zoccolo.addRoundedRect(QRectF(0.2 * w, 0.84 * h, 0.6 * w, 0.12 * h), 0.03 * w, 0.03 * w);
+    QLinearGradient grigio(QPointF(0, 0.84 * h), QPointF(0, 0.96 * h));
+    grigio.setColorAt(0, QColor::fromRgbF(0.22f, 0.22f, 0.22f));
+    grigio.setColorAt(1, QColor::fromRgbF(0.06f, 0.06f, 0.06f));
+    p.fillPath(zoccolo, grigio);
+    // 9. The sparkle, above grade 0 only.
+    if (grado > 0) p.fillPath(Stellina::percorso(QPointF(0.5 * w, 0.3 * h), 0.12 * w), QColor::fromRgbF(1, 1, 1, 0.9f));
 }
 
 }  // namespace
 
 QImage immagine(int grado, double dimensione) {
     const int lato = int(std::lround(2 * dimensione));
-    const Colori c = colori(grado);
-    const QPainterPath forma = coppa();
-    QTransform t;
-    t.scale(lato / 100.0, lato / 100.0);
-
-    // The shadow: the cup in black, blurred by shrinking and growing, 3 points lower.
-    QImage sagoma(lato, lato, QImage::Format_ARGB32_Premultiplied);
-    sagoma.fill(Qt::transparent);
+    QImage coppa(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    coppa.fill(Qt::transparent);
     {
-        QPainter p(&sagoma);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(t.map(forma).translated(0, 0.045 * lato), QColor(0, 0, 0, 120));
+        QPainter p(&coppa);
+        disegnaCoppa(p, grado, lato);
     }
-    const int piccolo = std::max(4, lato / 10);
-    const QImage ombra = sagoma.scaled(piccolo, piccolo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
     QImage img(lato, lato, QImage::Format_RGBA8888_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, ombra);
-    p.setTransform(t);
-    // Polished metal: light on the left, dark on the right edge.
-    QLinearGradient metallo(QPointF(24, 0), QPointF(76, 0));
-    metallo.setColorAt(0, c.medio);
-    metallo.setColorAt(0.3, c.chiaro);
-    metallo.setColorAt(0.65, c.medio);
-    metallo.setColorAt(1, c.scuro);
-    p.setPen(QPen(c.scuro, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(metallo);
-    p.drawPath(forma);
-    // The rim of the bowl, the star and a gleam.
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.chiaro);
-    p.drawEllipse(QRectF(24, 11, 52, 6));
-    p.setBrush(c.scuro);
-    p.drawEllipse(QRectF(27, 12.5, 46, 3));
-    p.setBrush(c.chiaro);
-    p.setPen(QPen(c.scuro, 1.4));
-    p.drawPath(stella(QPointF(50, 34), 11));
-    p.setPen(QPen(QColor(255, 255, 255, 150), 2.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(31, 20), QPointF(33, 38));
+    // The glow of the middle colour above grade 0 (8 points), then the black shadow
+    // (3 points, 3 points down); two pixels a point.
+    if (grado > 0) {
+        QColor alone = colori(grado).medio;
+        alone.setAlphaF(0.6f);
+        p.drawImage(0, 0, ombra(coppa, alone, 16, 0));
+    }
+    p.drawImage(0, 0, ombra(coppa, QColor::fromRgbF(0, 0, 0, 0.5f), 6, 6));
+    p.drawImage(0, 0, coppa);
     p.end();
     img.setDevicePixelRatio(2);
     return img;

@@ -12,11 +12,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace Stellina {
-/// The closed four-pointed star: eight vertices at −π/2 + k·π/4, at `raggio` for even k
-/// and 0.28 × `raggio` for odd k, from the top tip clockwise.
-QPainterPath percorso(QPointF centro, double raggio);
-}  // namespace Stellina
+#include "Stellina.h"
 
 namespace Pittura {
 

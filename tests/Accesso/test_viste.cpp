@@ -23,6 +23,8 @@
 #include "Applicazione.h"
 #include "ArchivioAccesso.h"
 #include "BancoFinestra.h"
+#include "Impaginazione.h"
+#include "Pulsazioni.h"
 #include "Contatti.h"
 #include "Preferenze.h"
 #include "ServerFinto.h"
@@ -608,14 +610,49 @@ TEST_F(VisteAccesso, VoltoTrofeiEStradaLascianoLAreaPersonale) {
     EXPECT_EQ(app->repartoNegozio, Reparto::volti);
 }
 
-// On a window lower than 820 points the sign-in card shrinks with it.
+// The sign-in column shrinks by its own measured height: with an error line and the
+// Google step's cancel link it still lies whole in the window, on a low window too, and
+// never grows; the rules beside "OPPURE" stay at least a pixel high.
 TEST_F(VisteAccesso, LoSchermoSiRimpicciolisceSuFinestreBasse) {
-    finestra->resize(1100, 700);
+    finestra->resize(1100, 728);
     avvia();
     ASSERT_TRUE(attendi("carta"));
     QQuickItem* colonna = trova("carta")->parentItem();
-    EXPECT_NEAR(colonna->scale(), 700.0 / 820, 1e-9);
-    foto("accesso_700");
+    QQuickItem* schermo = colonna->parentItem();
+    ASSERT_TRUE(clicca("google"));
+    ASSERT_TRUE(attendi("annullaGoogle"));
+    // Starting the Google sign-in cleared the error line: one comes now, as a failure would.
+    schermo->setProperty("errore", QStringLiteral("La password non è giusta. Controlla di averla scritta bene e riprova, "
+                                                  "oppure entra con Google."));
+    ASSERT_TRUE(attendi("errore"));
+    for (const QSize misura : {QSize(1100, 728), QSize(1100, 640), QSize(1600, 1000)}) {
+        SCOPED_TRACE(testing::Message() << misura.width() << "x" << misura.height());
+        finestra->resize(misura);
+        scena->setSize(misura);
+        fotogramma();
+        fotogramma();
+        const QRectF dentro = colonna->mapRectToItem(schermo, QRectF(0, 0, colonna->width(), colonna->height()));
+        EXPECT_GE(dentro.top(), 0);
+        EXPECT_LE(dentro.bottom(), schermo->height());
+        EXPECT_LE(colonna->scale(), 1);
+        EXPECT_GT(colonna->scale(), 0.5);
+        for (QQuickItem* i : discendenti(colonna))
+            if (i->objectName() == QLatin1String("regolaOppure")) EXPECT_GE(i->height() * colonna->scale(), 1 - 1e-9);
+        pulsazioniARiposo(schermo);
+        EXPECT_IMPAGINAZIONE_SANA(schermo);
+        foto(QStringLiteral("accesso_%1x%2").arg(misura.width()).arg(misura.height()).toLatin1().constData());
+    }
+    // The sign-in tab at both sizes.
+    ASSERT_TRUE(clicca("schedaEntra"));
+    for (const QSize misura : misureImpaginazione) {
+        SCOPED_TRACE(testing::Message() << "entra " << misura.width() << "x" << misura.height());
+        finestra->resize(misura);
+        scena->setSize(misura);
+        fotogramma();
+        fotogramma();
+        pulsazioniARiposo(schermo);
+        EXPECT_IMPAGINAZIONE_SANA(schermo);
+    }
 }
 
 #include "test_viste.moc"

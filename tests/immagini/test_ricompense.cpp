@@ -74,6 +74,31 @@ TEST(FacciaRuota, TwoWheelsDrawnOnceAtThreePixelsAPoint) {
     EXPECT_LT(std::abs(grigio.red() - grigio.blue()), 30);
 }
 
+// The cup as drawn: a white four-pointed sparkle on the bowl only above grade 0, a
+// neutral grey plinth under the metal foot.
+TEST(IconaTrofeo, LaScintillaSoloSopraIlGradoZeroEIlBasamentoGrigio) {
+    for (const int grado : {0, 1, 3}) {
+        SCOPED_TRACE(grado);
+        const QImage coppa = IconaTrofeo::immagine(grado, 64);
+        ASSERT_EQ(coppa.size(), QSize(128, 128));
+        const QColor centro = coppa.pixelColor(64, 38);
+        if (grado > 0) {
+            EXPECT_GT(centro.blue(), 215) << centro.name().toStdString();
+            EXPECT_GT(centro.green(), 215) << centro.name().toStdString();
+        } else {
+            EXPECT_LT(centro.blue(), 150) << centro.name().toStdString();
+        }
+        // The sparkle's arms are thin: beside them, between two tips, the bowl's metal.
+        const QColor accanto = coppa.pixelColor(64 + 8, 38 - 8);
+        EXPECT_LT(std::min({accanto.red(), accanto.green(), accanto.blue()}), 215) << accanto.name().toStdString();
+        const QColor basamento = coppa.pixelColor(64, 115);
+        EXPECT_EQ(basamento.alpha(), 255);
+        EXPECT_LT(std::abs(basamento.red() - basamento.green()), 6) << basamento.name().toStdString();
+        EXPECT_LT(std::abs(basamento.green() - basamento.blue()), 6) << basamento.name().toStdString();
+        EXPECT_LT(basamento.red(), 70) << basamento.name().toStdString();
+    }
+}
+
 TEST(IconaTrofeo, GradeColoursAndTheTournamentFigure) {
     EXPECT_EQ(IconaTrofeo::colori(1).medio, QColor::fromRgbF(0.72f, 0.42f, 0.2f));
     EXPECT_EQ(IconaTrofeo::colori(2).chiaro, QColor::fromRgbF(0.97f, 0.98f, 1));

@@ -11,7 +11,8 @@ namespace ContiCarriera {
 
 namespace {
 
-std::string cifre(int64_t n) { return std::to_string(n); }
+// Every number the player reads takes the Italian grouping ("12.000").
+std::string cifre(int64_t n) { return Testi::numero(n).toStdString(); }
 
 int64_t stelleDi(const Profilo& p, int64_t livello) {
     if (livello < 0 || static_cast<size_t>(livello) >= p.stelle.size()) return 0;

@@ -156,13 +156,22 @@ Item {
                 Item {
                     anchors.fill: parent
                     clip: true
-                    DisegnoStecca {
-                        x: (100 - 280) / 2 - 92
+                    // The cue's frame, centred and turned about its own centre; the cue
+                    // inside it drawn 92 points to the left, so that its tip crosses the
+                    // clipping frame from the lower left.
+                    Item {
+                        x: (100 - 280) / 2
                         y: (96 - 504 / 29) / 2
                         width: 280
                         height: 504 / 29
                         rotation: -52
-                        colori: parent.parent.visible ? Ricompense.stecca(radice.e.stecca).colori : []
+                        DisegnoStecca {
+                            objectName: "disegnoSteccaInPalio"
+                            x: -92
+                            width: 280
+                            height: 504 / 29
+                            colori: radice.e.stecca ? Ricompense.stecca(radice.e.stecca).colori : []
+                        }
                     }
                 }
             }

@@ -120,11 +120,17 @@ Item {
                     visible: radice.r.gioca ?? false
                     width: scritta.implicitWidth + 24
                     height: scritta.implicitHeight + 8
-                    radius: height / 2
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Qt.rgba(1, 0.88, 0.5, 1) }
-                        GradientStop { position: 0.5; color: Stile.oro }
-                        GradientStop { position: 1; color: Stile.oroScuro }
+                    color: "transparent"
+                    // The gold capsule with its soft gold glow.
+                    TelaCartaNegozio {
+                        objectName: "bagliore"
+                        anchors.fill: parent
+                        anchors.margins: -margine
+                        margine: 12
+                        raggio: pillola.height / 2
+                        lavaggio: [Qt.rgba(1, 0.88, 0.5, 1), Stile.oro, Stile.oroScuro]
+                        coloreOmbra: Stile.alfa(Stile.oro, 0.5)
+                        raggioOmbra: 5
                     }
                     Text {
                         id: scritta

@@ -78,6 +78,7 @@ Item {
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: false
+                RotellaOrizzontale { lista: sale }
 
                 Row {
                     id: riga

@@ -41,10 +41,13 @@ PannelloGioco {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 54
                 height: 54
-                Rectangle {
+                // The soft light-blue glow, fading out 24 points beyond the diamond.
+                TelaAlone {
+                    objectName: "aloneDiamante"
                     anchors.centerIn: parent
-                    width: 60; height: 60; radius: 30
-                    color: Stile.alfa(radice.azzurro, 0.25)
+                    width: 54 + 48
+                    height: 54 + 48
+                    colore: Stile.alfa(radice.azzurro, 0.7)
                 }
                 Diamante { anchors.centerIn: parent; dimensione: 54 }
             }

@@ -60,13 +60,21 @@ Item {
                     raggioOmbra: 30
                     spostamentoOmbra: Qt.point(0, 12)
                 }
-                // The bar and the page, clipped to the rounded panel.
+                // The bar and the page, cut to the rounded panel (a clip would cut to
+                // its square bounds).
                 Rectangle {
                     id: ritaglio
                     anchors.fill: parent
                     radius: 22
                     color: "white"
                     clip: true
+                    layer.enabled: true
+                    layer.effect: ShaderEffect {
+                        objectName: "angoliPagina"
+                        property size dimensione: Qt.size(width, height)
+                        property real raggio: 22
+                        fragmentShader: "qrc:/brontavia/angoli.frag.qsb"
+                    }
                     Rectangle {
                         id: barra
                         objectName: "barra"

@@ -119,18 +119,6 @@ QVariantMap NegozioQml::prezzoScrigno(int tipo) const {
     return {{QStringLiteral("prezzo"), qlonglong(p.quantita)}, {QStringLiteral("diamanti"), p.diamanti}};
 }
 
-QVariantList NegozioQml::contenutoScrigno(int tipo) const {
-    static const char* const righe[3][4][2] = {
-        {{"Monete", "60 – 120"}, {"Pezzo di stecca", "45 su 100"}, {"Stecca intera", "6 su 100"}, {"Diamanti", "4 su 100"}},
-        {{"Monete", "220 – 440"}, {"Pezzi di stecca", "1 o 2"}, {"Stecca intera", "16 su 100"}, {"Diamanti", "15 su 100"}},
-        {{"Monete", "1.000 – 1.900"}, {"Pezzi di stecca", "2, più rari"}, {"Stecca intera", "38 su 100"},
-         {"Diamanti", "40 su 100"}}};
-    QVariantList l;
-    for (const auto& r : righe[std::clamp(tipo, 0, 2)])
-        l << QVariantMap{{QStringLiteral("etichetta"), QString::fromUtf8(r[0])}, {QStringLiteral("valore"), QString::fromUtf8(r[1])}};
-    return l;
-}
-
 QVariantMap NegozioQml::stecche(QObject* app, const QVariant&) const {
     auto* a = applicazione(app);
     if (!a) return {};
@@ -180,9 +168,10 @@ QVariantMap NegozioQml::stecche(QObject* app, const QVariant&) const {
         l << QVariantMap{{QStringLiteral("titolo"), QString::fromUtf8(titoli[g][0])},
                          {QStringLiteral("sotto"), QString::fromUtf8(titoli[g][1])},
                          {QStringLiteral("stecche"), gruppi[g]}};
-    return {{QStringLiteral("riassunto"), QStringLiteral("%1 stecche su %2 nella tua collezione")
-                                              .arg(p.stecche.size())
-                                              .arg(Negozio::stecche().size())},
+    const auto mie = static_cast<long long>(p.stecche.size());
+    return {{QStringLiteral("riassunto"), Stile::numero(mie) + (mie == 1 ? QStringLiteral(" stecca su ") : QStringLiteral(" stecche su ")) +
+                                              Stile::numero(static_cast<long long>(Negozio::stecche().size())) +
+                                              QStringLiteral(" nella tua collezione")},
             {QStringLiteral("gruppi"), l}};
 }
 

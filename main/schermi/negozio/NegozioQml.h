@@ -44,8 +44,6 @@ public:
     Q_INVOKABLE int diamantiMucchio(int quanti) const;
     /// A chest's price: prezzo, diamanti.
     Q_INVOKABLE QVariantMap prezzoScrigno(int tipo) const;
-    /// What a chest holds, as the shop's card prints it: rows of etichetta and valore.
-    Q_INVOKABLE QVariantList contenutoScrigno(int tipo) const;
 
     /// The cues page: riassunto, gruppi (titolo, sotto, stecche).
     Q_INVOKABLE QVariantMap stecche(QObject* app, const QVariant& profilo = {}) const;

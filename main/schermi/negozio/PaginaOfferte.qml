@@ -20,9 +20,11 @@ Column {
             id: regalo
             objectName: "regalo"
             width: 290
+            height: campione.height
             app: radice.app
         }
         SchedaStore {
+            id: campione
             objectName: "campione"
             width: radice.width - 290 - 16
             tinta: Qt.rgba(0.72, 0.18, 0.10, 1)
@@ -30,13 +32,15 @@ Column {
             coloreEtichetta: Qt.rgba(0.86, 0.20, 0.16, 1)
             evidenza: true
 
+            // 196 points high, or what its texts or the gift card beside it need: both
+            // cards of the row end on one line.
             Row {
                 width: parent.width
-                height: 196
+                height: Math.max(196, testiCampione.implicitHeight + 8 + riga.height, regalo.implicitHeight - 28)
                 spacing: 14
                 Item {
                     width: 190
-                    height: 196
+                    height: parent.height
                     RaggiLenti {
                         anchors.centerIn: parent
                         width: 230
@@ -46,34 +50,38 @@ Column {
                     }
                     IconaScrigno { anchors.centerIn: parent; width: 170; height: 170; tipo: 2 }
                 }
-                Column {
+                Item {
                     width: parent.width - 190 - 14
                     height: parent.height
-                    spacing: 8
-                    TestoOmbra {
-                        text: "PACCO DEL CAMPIONE"
-                        font: Stile.titolo(30)
-                        color: Stile.oro
-                        ombra: Qt.rgba(0, 0, 0, 0.8)
+                    Column {
+                        id: testiCampione
+                        width: parent.width
+                        spacing: 8
+                        TestoOmbra {
+                            text: "PACCO DEL CAMPIONE"
+                            font: Stile.titolo(30)
+                            color: Stile.oro
+                            ombra: Qt.rgba(0, 0, 0, 0.8)
+                            larghezzaMassima: parent.width
+                            restringi: 0.7
+                        }
+                        RigaContenuto {
+                            testo: "1 scrigno d'oro"
+                            IconaScrigno { anchors.fill: parent; tipo: 2 }
+                        }
+                        RigaContenuto {
+                            testo: "15.000 monete"
+                            Moneta { anchors.centerIn: parent; dimensione: 22 }
+                        }
+                        RigaContenuto {
+                            testo: "150 diamanti"
+                            Diamante { anchors.centerIn: parent; dimensione: 22 }
+                        }
                     }
-                    RigaContenuto {
-                        testo: "1 scrigno d'oro"
-                        IconaScrigno { anchors.fill: parent; tipo: 2 }
-                    }
-                    RigaContenuto {
-                        testo: "15.000 monete"
-                        Moneta { anchors.centerIn: parent; dimensione: 22 }
-                    }
-                    RigaContenuto {
-                        testo: "150 diamanti"
-                        Diamante { anchors.centerIn: parent; dimensione: 22 }
-                    }
-                    Item {
-                        width: 1
-                        height: parent.height - 4 * 8 - 3 * 26 - 36 - riga.height
-                    }
+                    // The price at the foot, where the flexible space leaves it.
                     Row {
                         id: riga
+                        anchors.bottom: parent.bottom
                         spacing: 10
                         height: 40
                         readonly property bool presa: ContiNegozio.offertaPresa(radice.app, radice.app.profilo)

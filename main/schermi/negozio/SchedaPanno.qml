@@ -75,12 +75,20 @@ Item {
         }
         Item {
             width: parent.width
-            height: 44
+            // 44 points, or what the name over a subtitle of two lines needs: the same on
+            // every card, so that the cards of a row stay one height.
+            height: Math.max(44, nomePanno.implicitHeight + 2 + 2 * rigaSala.height)
+            FontMetrics {
+                id: rigaSala
+                font: Stile.testo(10, "Medium")
+            }
             Column {
+                id: nomeESala
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 4 - (radice.mio ? (radice.scelto ? 110 : 100) : prezzo.width)
                 spacing: 2
                 Text {
+                    id: nomePanno
                     width: parent.width
                     elide: Text.ElideRight
                     text: radice.panno.nome ?? ""
@@ -91,7 +99,7 @@ Item {
                     objectName: "sala"
                     visible: !radice.mio
                     width: parent.width
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                     text: "Si vince anche battendo il capo della sala " + (radice.panno.sala ?? "")
                     font: Stile.testo(10, "Medium")
                     color: Stile.grigio

@@ -27,7 +27,6 @@ SchedaStore {
 
     Column {
         width: parent.width
-        height: 196
         spacing: 8
 
         Item {
@@ -57,6 +56,10 @@ SchedaStore {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, parent.width)
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: font.pointSize * 0.7
             text: "REGALO DEL NEGOZIO"
             font: Stile.titolo(24)
             color: Stile.crema

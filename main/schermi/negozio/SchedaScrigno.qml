@@ -62,7 +62,7 @@ SchedaStore {
                 width: parent.width - 24
                 spacing: 5
                 Repeater {
-                    model: ContiNegozio.contenutoScrigno(radice.tipo)
+                    model: Ricompense.contenutoScrigno(radice.tipo)
                     Item {
                         required property var modelData
                         width: righe.width

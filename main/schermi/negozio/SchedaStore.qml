@@ -56,6 +56,7 @@ Item {
 
     // The ribbon, over the top-left corner and not cut by the card.
     Item {
+        objectName: "nastro"
         visible: radice.etichetta !== undefined && radice.etichetta !== null && radice.etichetta !== ""
         x: 10
         y: -9

@@ -300,9 +300,12 @@ Item {
             anchors.fill: parent
             Loader {
                 id: finestraPromo
+                objectName: "finestraPromo"
                 width: parent.width
                 height: parent.height
-                active: radice.promo
+                // Kept while the veil fades out, so that the window fades and shrinks
+                // with it instead of vanishing at once.
+                active: radice.promo || velo.opacity > 0
                 scale: radice.promo ? 1 : 0.92
                 Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
                 sourceComponent: FinestraPromo {

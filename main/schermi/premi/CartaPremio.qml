@@ -66,19 +66,21 @@ Item {
                 quante: Ricompense.moneteCarta(radice.quantita)
             }
             Item {
+                id: diamanti
                 visible: radice.tipo === "diamanti"
+                readonly property int quanti: Ricompense.diamantiCarta(radice.quantita)
                 anchors.centerIn: parent
                 width: 62
                 height: 62
                 Diamante {
-                    visible: radice.quantita >= 3
+                    visible: diamanti.quanti >= 3
                     dimensione: 44
                     x: (62 - 44) / 2 - 30
                     y: (62 - 44) / 2 + 10
                     rotation: -14
                 }
                 Diamante {
-                    visible: radice.quantita >= 2
+                    visible: diamanti.quanti >= 2
                     dimensione: 44
                     x: (62 - 44) / 2 + 30
                     y: (62 - 44) / 2 + 12
@@ -141,7 +143,7 @@ Item {
             minimumPointSize: font.pointSize * 0.7
             text: {
                 switch (radice.tipo) {
-                case "monete": case "diamanti": return "+" + Math.round(radice.quantita)
+                case "monete": case "diamanti": return "+" + Ricompense.raggruppato(radice.quantita)
                 case "stecca": case "pezzo": return radice.stecca ? radice.stecca.nome : ""
                 case "panno": return Ricompense.tema(radice.quantita).nome
                 case "scrigno": return Ricompense.nomeScrigno(radice.premio.scrigno)

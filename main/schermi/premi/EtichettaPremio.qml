@@ -23,7 +23,7 @@ Column {
     TestoOmbra {
         visible: radice.tipo === "monete"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: visible ? Math.round(radice.premio.quantita) : ""
+        text: visible ? Ricompense.raggruppato(radice.premio.quantita) : ""
         font: Stile.titolo(radice.grande ? 30 : 26)
         color: "white"
         ombra: Qt.rgba(0, 0, 0, 0.7)

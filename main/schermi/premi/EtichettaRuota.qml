@@ -19,9 +19,8 @@ Column {
         visible: radice.tipo === "monete" || radice.tipo === "diamanti"
         anchors.horizontalCenter: parent.horizontalCenter
         text: radice.tipo === "monete" ? Ricompense.raggruppato(radice.quantita) : "×" + Math.round(radice.quantita)
-        font: Stile.titolo(radice.tipo === "monete"
-                           ? (radice.quantita < 1000 ? 0.062 : radice.quantita < 10000 ? 0.056 : 0.045) * radice.d
-                           : 0.062 * radice.d)
+        font: Stile.titolo((radice.tipo === "monete" ? Ricompense.misuraEtichettaRuota(radice.quantita) : 0.062)
+                           * radice.d)
         color: "white"
         ombra: Qt.rgba(0, 0, 0, 0.8)
     }

@@ -44,7 +44,7 @@ Item {
         }
         TestoOmbra {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "×" + Math.round(radice.quantita)
+            text: "×" + Ricompense.raggruppato(radice.quantita)
             font: Stile.titolo(0.3 * radice.lato)
             color: Qt.rgba(0.55, 0.86, 1.0, 1)
             spostamento: 1.5

@@ -1,5 +1,6 @@
 #include "FigurePremi.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 #include <array>
@@ -9,6 +10,7 @@
 #include "IconaTrofeo.h"
 #include "ImmaginiPronte.h"
 #include "Pittura.h"
+#include "Ricompense.h"
 #include "Scrigno3D.h"
 #include "Stile.h"
 
@@ -255,7 +257,7 @@ void TelaLampadine::disegna(QPainter& p, const QRectF& r) {
     const double diametro = std::min(r.width(), r.height()) - 28;
     const auto f = static_cast<int64_t>(passo());
     for (int i = 0; i < numero(); ++i) {
-        const bool acceso = festa() ? (((f + i) % 3) + 3) % 3 == 0 : (((f + i) % 2) + 2) % 2 == 0;
+        const bool acceso = ricompense::lampadinaAccesa(f, i, festa());
         const QPointF b = polare(c, diametro / 2, i * 360.0 / numero() + 7.5 - 90);
         if (acceso) {
             QRadialGradient alone(b, 13);
@@ -524,4 +526,18 @@ void TelaAlone::disegna(QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(r.center(), raggio, raggio);
+}
+
+void TelaScrittaSfumata::disegna(QPainter& p, const QRectF& r) {
+    QFont f = carattere();
+    f.setLetterSpacing(QFont::AbsoluteSpacing, spaziatura());
+    const QFontMetricsF m(f);
+    const QPointF inizio(r.center().x() - m.horizontalAdvance(testo()) / 2, r.center().y() - m.height() / 2);
+    QLinearGradient g(inizio, inizio + QPointF(0, m.height()));
+    g.setColorAt(0, sopra());
+    g.setColorAt(1, colore());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(f);
+    p.setPen(QPen(QBrush(g), 1));
+    p.drawText(inizio + QPointF(0, m.ascent()), testo());
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainterPath>
 
+#include "Scritta.h"
 #include "Tela.h"
 
 namespace FacciaRuota {
@@ -156,6 +157,18 @@ class TelaAlone : public Tela {
     TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
 public:
     using Tela::Tela;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
+};
+
+/// A line of text filled with a vertical gradient from `sopra` (the top of its line) to
+/// `colore` (the bottom).
+class TelaScrittaSfumata : public TelaScritta {
+    Q_OBJECT
+    QML_ELEMENT
+    TELA_PROPRIETA(QColor, sopra, Sopra, QColor(Qt::white))
+public:
+    using TelaScritta::TelaScritta;
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
 };

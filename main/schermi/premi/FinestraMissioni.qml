@@ -21,7 +21,7 @@ PannelloGioco {
 
     // The countdown is redrawn every 30 s from the moment the window is built.
     Timer {
-        interval: 30000
+        interval: 1000
         repeat: true
         running: true
         onTriggered: radice.attesa = Ricompense.attesa(radice.app)

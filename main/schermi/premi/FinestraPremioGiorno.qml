@@ -78,7 +78,7 @@ PannelloGioco {
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: cella.modelData.monete
+                            text: Ricompense.raggruppato(cella.modelData.monete)
                             font: Stile.titolo(19)
                             color: cella.oggi ? Stile.inchiostro : Stile.oro
                         }
@@ -105,7 +105,7 @@ PannelloGioco {
             TitoloOro {
                 objectName: "moneteOggi"
                 anchors.verticalCenter: parent.verticalCenter
-                testo: "+" + radice.monete
+                testo: "+" + Ricompense.raggruppato(radice.monete)
                 dimensione: 52
             }
         }

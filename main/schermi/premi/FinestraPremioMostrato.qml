@@ -12,7 +12,7 @@ Item {
     required property QtObject app
     required property var premio
     property real entra: 0
-    readonly property bool stecca: premio && premio.tipo === "stecca"
+    readonly property bool stecca: !!premio && premio.tipo === "stecca"
     readonly property var datiStecca: stecca ? Ricompense.stecca(premio.id) : null
 
     anchors.fill: parent

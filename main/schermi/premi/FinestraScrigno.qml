@@ -97,8 +97,9 @@ Item {
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: nome.implicitWidth
-            height: nome.implicitHeight
+            width: nome.implicitWidth + 8
+            // Room below for the hard shadow, 4 points down.
+            height: nome.implicitHeight + 8
             Text {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 4
@@ -106,12 +107,22 @@ Item {
                 font: nome.font
                 color: Qt.rgba(0, 0, 0, 0.6)
             }
+            // The name itself, white at the top to the chest's colour at the bottom.
             Text {
                 id: nome
-                anchors.centerIn: parent
+                visible: false
                 text: Ricompense.nomeScrigno(radice.tipo)
                 font: Stile.titolo(46)
-                color: Qt.tint(radice.tinta, Qt.rgba(1, 1, 1, 0.35))
+            }
+            TelaScrittaSfumata {
+                objectName: "titoloScrigno"
+                anchors.centerIn: parent
+                width: nome.implicitWidth + 8
+                height: nome.implicitHeight
+                testo: nome.text
+                carattere: nome.font
+                sopra: "white"
+                colore: radice.tinta
             }
         }
         Item {

@@ -106,6 +106,7 @@ PannelloGioco {
             boundsBehavior: Flickable.StopAtBounds
             model: radice.strada.tappe
             ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            RotellaOrizzontale { lista: vistaTappe }
 
             delegate: Column {
                 id: tappa

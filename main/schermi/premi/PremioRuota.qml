@@ -131,7 +131,8 @@ Item {
                 }
                 TitoloOro {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    testo: "+" + Math.round(radice.quantita) + " diamanti"
+                    testo: "+" + Ricompense.raggruppato(radice.quantita)
+                           + (Math.round(radice.quantita) === 1 ? " diamante" : " diamanti")
                     dimensione: 44
                 }
             }

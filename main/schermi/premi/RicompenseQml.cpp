@@ -60,6 +60,9 @@ int RicompenseQml::moneteEtichetta(double n) const { return ricompense::moneteEt
 int RicompenseQml::moneteFigura(double n) const { return ricompense::moneteFigura(static_cast<int64_t>(n)); }
 int RicompenseQml::moneteVincita(double n) const { return ricompense::moneteVincita(static_cast<int64_t>(n)); }
 int RicompenseQml::diamantiCarta(double n) const { return ricompense::diamantiCarta(static_cast<int64_t>(n)); }
+double RicompenseQml::misuraEtichettaRuota(double n) const {
+    return ricompense::misuraEtichettaRuota(static_cast<int64_t>(n));
+}
 double RicompenseQml::scostamentoMoneta(int i, int q, double d) const { return ricompense::scostamentoMoneta(i, q, d); }
 double RicompenseQml::altezzaMoneta(int i, double d) const { return ricompense::altezzaMoneta(i, d); }
 QString RicompenseQml::raggruppato(double n) const { return Stile::numero(static_cast<long long>(n)); }
@@ -160,8 +163,7 @@ QVariantList RicompenseQml::missioni(QObject* app, const QVariant&) const {
                              {QStringLiteral("colore"), s.value(QStringLiteral("colore"))},
                              {QStringLiteral("fatto"), static_cast<qlonglong>(m.fatto)},
                              {QStringLiteral("obiettivo"), static_cast<qlonglong>(m.obiettivo)},
-                             {QStringLiteral("conto"), QString::asprintf("%lld / %lld", static_cast<long long>(m.fatto),
-                                                                         static_cast<long long>(m.obiettivo))},
+                             {QStringLiteral("conto"), Stile::numero(m.fatto) + QStringLiteral(" / ") + Stile::numero(m.obiettivo)},
                              {QStringLiteral("premio"), static_cast<qlonglong>(m.premio)},
                              {QStringLiteral("progresso"), m.progresso()},
                              {QStringLiteral("completa"), m.completa()},
@@ -212,8 +214,8 @@ QVariantMap RicompenseQml::strada(QObject* app, const QVariant&) const {
     return {{QStringLiteral("livello"), static_cast<qlonglong>(l)},
             {QStringLiteral("progresso"), p.progressoLivello()},
             {QStringLiteral("esperienza"),
-             QString::asprintf("%lld / %lld esperienza", static_cast<long long>(p.esperienza - e),
-                               static_cast<long long>(f - e))},
+             Stile::numero(p.esperienza - e) + QStringLiteral(" / ") + Stile::numero(f - e) +
+                 QStringLiteral(" esperienza")},
             {QStringLiteral("iniziale"), static_cast<qlonglong>(ricompense::tappaIniziale(p))},
             {QStringLiteral("tappe"), tappe}};
 }

@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE int moneteFigura(double n) const;
     Q_INVOKABLE int moneteVincita(double n) const;
     Q_INVOKABLE int diamantiCarta(double n) const;
+    Q_INVOKABLE double misuraEtichettaRuota(double n) const;
     Q_INVOKABLE double scostamentoMoneta(int i, int q, double d) const;
     Q_INVOKABLE double altezzaMoneta(int i, double d) const;
     /// A number with the Italian digit grouping.

@@ -48,6 +48,15 @@ Item {
         rotation: radice.modello.angoloMostrato
         // Segments drawn as one picture keep their edges while turning.
         antialiasing: true
+        // The motion blur while it turns fast; none at rest.
+        layer.enabled: radice.modello.sfocatura > 0.05
+        layer.smooth: true
+        layer.effect: ShaderEffect {
+            objectName: "sfocaturaFaccia"
+            property real raggio: radice.modello.sfocatura
+            property size passo: Qt.size(1 / Math.max(1, width), 1 / Math.max(1, height))
+            fragmentShader: "qrc:/brontavia/sfocatura.frag.qsb"
+        }
 
         FacciaRuota {
             anchors.fill: parent

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Banco.h"
+#include "Rotella.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
 Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
@@ -43,6 +44,11 @@ TEST_F(Carriera, NuovoProfiloApreAllInizioConLaPrimaRigaDaGiocare) {
         EXPECT_FALSE(r->property("aperto").toBool());
     }
     foto("carriera-nuovo");
+    // A plain mouse's wheel moves the row of halls, and back.
+    ASSERT_TRUE(giraRotella(finestra, trova("sale"), -1));
+    EXPECT_TRUE(aspetta([&] { return scorrimento() > 100; }, 5000)) << scorrimento();
+    ASSERT_TRUE(giraRotella(finestra, trova("sale"), 3));
+    EXPECT_TRUE(aspetta([&] { return scorrimento() == 0; }, 5000)) << scorrimento();
     // A locked row takes no press.
     clicca(trova("riga1"));
     EXPECT_EQ(app->schermo(), Schermo::home);
@@ -130,6 +136,18 @@ TEST_F(Carriera, SchedaDellaHome) {
     fotogrammi(2);
     EXPECT_TRUE(trova("capoSala"));
     EXPECT_TRUE(trova("steccaInPalio"));
+    // The cue is seen: a good part of its length lies inside the frame that clips it.
+    {
+        QQuickItem* stecca = trova("disegnoSteccaInPalio");
+        ASSERT_TRUE(stecca);
+        QQuickItem* cornice = trova("steccaInPalio");
+        int dentro = 0;
+        for (int k = 0; k <= 100; ++k) {
+            const QPointF q = stecca->mapToItem(cornice, QPointF(stecca->width() * k / 100, stecca->height() / 2));
+            dentro += q.x() >= 0 && q.x() <= cornice->width() && q.y() >= 0 && q.y() <= cornice->height();
+        }
+        EXPECT_GE(dentro, 25) << "of 101 points along the cue";
+    }
     EXPECT_EQ(testo("nomePremio"), QStringLiteral("Scrigno e stecca Vento di Mare"));
     foto("eroe-capo");
     // "GIOCA" starts the level and does not also open the career.

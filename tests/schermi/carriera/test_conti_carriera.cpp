@@ -76,8 +76,8 @@ TEST(ContiCarriera, SchedeDelleSaleESalaIniziale) {
     EXPECT_EQ(seconda.numero, "SALA 2");
     EXPECT_EQ(seconda.chiusa, "Vinci la sala 1");
     // Plain digits, no grouping.
-    EXPECT_EQ(sala(nuovo, 9).posta, "5000");
-    EXPECT_EQ(sala(nuovo, 9).premio, "13000");
+    EXPECT_EQ(sala(nuovo, 9).posta, "5.000");
+    EXPECT_EQ(sala(nuovo, 9).premio, "13.000");
 
     // A hall opens once every level before it has a star, and the one before stops being current.
     const Profilo cinque = conVinti(5, 3);
@@ -304,7 +304,7 @@ TEST(ContiCarriera, SchedaEventoACorsa) {
     const ContiCarriera::SchedaEvento s = schedaEvento(p, a, ora);
     EXPECT_TRUE(s.corsa);
     EXPECT_EQ(s.risultato, "Il tuo miglior punteggio: 400");
-    EXPECT_EQ(s.sotto, "Record di sempre: 1250");
+    EXPECT_EQ(s.sotto, "Record di sempre: 1.250");
     EXPECT_EQ(s.traguardi[0].obiettivo, "150 punti");
     EXPECT_TRUE(s.traguardi[1].ritirabile);  // exactly at the threshold
     EXPECT_DOUBLE_EQ(s.traguardi[2].valore, 0.5);

@@ -16,6 +16,8 @@
 #include "Applicazione.h"
 #include "ArchivioAccesso.h"
 #include "BancoFinestra.h"
+#include "Impaginazione.h"
+#include "Pulsazioni.h"
 #include "NegozioQml.h"
 #include "Preferenze.h"
 #include "ScenaGioco.h"
@@ -47,6 +49,7 @@ Item {
         sourceComponent: SchermoNegozio { app: radice.app }
     }
     Loader {
+        objectName: "finestraAcquisto"
         anchors.fill: parent
         active: radice.conAcquisto && radice.acquisto.caso !== 1
         sourceComponent: FinestraAcquisto { app: radice.app; stato: radice.acquisto }
@@ -221,6 +224,107 @@ TEST_F(FinestraNegozio, OgniRepartoEIlRegalo) {
     foto(QStringLiteral("negozio-0-regalo-preso"));
 }
 
+// The chests' cards print the coins the draw really gives (the table the rewards test
+// against the draw), never a rounded copy of it.
+TEST_F(FinestraNegozio, GliScrigniMostranoLeMoneteDellEstrazione) {
+    avvia();
+    apriNegozio();
+    clic(QStringLiteral("reparto1"));
+    ASSERT_TRUE(aspetta([&] { return reparto() == 1; }));
+    QStringList testi;
+    ASSERT_TRUE(aspetta([&] {
+        testi.clear();
+        for (QQuickItem* i : discendenti(schermo()))
+            if (davveroVisibile(i) && i->inherits("QQuickText")) testi << i->property("text").toString();
+        return testi.contains(QStringLiteral("60 – 119"));
+    })) << testi.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(testi.contains(QStringLiteral("220 – 439")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("1.000 – 2.198")));
+    EXPECT_FALSE(testi.contains(QStringLiteral("60 – 120")));
+}
+
+// A new profile owns one cue and cloth 0 with no cloth chosen (every hall keeps its own):
+// the count takes the singular, and cloth 0 offers "USA" without the badge.
+TEST_F(FinestraNegozio, UnaSteccaSolaEIlPannoDiPartenza) {
+    avvia();
+    apriNegozio();
+    clic(QStringLiteral("reparto2"));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "riassunto") != nullptr; }));
+    EXPECT_EQ(perNome(radice(), "riassunto")->property("text").toString(),
+              QStringLiteral("1 stecca su %1 nella tua collezione").arg(Negozio::stecche().size()));
+    clic(QStringLiteral("reparto4"));
+    ASSERT_TRUE(aspetta([&] { return perNome(radice(), "panno0") != nullptr; }));
+    QQuickItem* primo = perNome(radice(), "panno0");
+    EXPECT_TRUE(perNome(primo, "usa"));
+    EXPECT_FALSE(perNome(primo, "inUso"));
+    EXPECT_FALSE(perNome(primo, "sala"));
+    // A cloth not owned names its hall in full.
+    QQuickItem* sala = perNome(perNome(radice(), "panno3"), "sala");
+    ASSERT_TRUE(sala);
+    EXPECT_EQ(sala->property("text").toString(), QStringLiteral("Si vince anche battendo il capo della sala 4"));
+    EXPECT_FALSE(sala->property("truncated").toBool());
+    EXPECT_LE(sala->property("contentHeight").toDouble(), sala->height() + 0.5);
+    clic(perNome(primo, "usa"));
+    ASSERT_TRUE(aspetta([&] { return perNome(primo, "inUso") != nullptr; }));
+    EXPECT_TRUE(perNome(primo, "dellaSala"));
+}
+
+// Every department of the shop, the promo window and the purchase window at the smallest
+// window and at the design canvas: texts whole, inside their cards, over no other, and
+// every button inside its card.
+TEST_F(FinestraNegozio, ImpaginazioneDiOgniRepartoEFinestra) {
+    const QSize primaMisura = vista->size();
+    struct Ripristino {
+        QQuickWindow* w;
+        QSize misura;
+        ~Ripristino() { ridimensionaFinestra(w, misura); }
+    } ripristino{vista, primaMisura};
+    Profilo p;
+    p.monete = 12000;
+    p.diamanti = 24;
+    avvia(p);
+    const char* nomi[] = {"offerte", "scrigni", "stecche", "volti", "panni", "monete", "diamanti"};
+    // The offers' ribbons and the department's "GRATIS" badge straddle their card's top
+    // edge by design.
+    OpzioniImpaginazione opzioni;
+    opzioni.ignora = {QStringLiteral("nastro"), QStringLiteral("avviso")};
+    for (const QSize misura : misureImpaginazione) {
+        ASSERT_TRUE(ridimensionaFinestra(vista, misura));
+        apriNegozio();
+        for (int r = 0; r < 7; ++r) {
+            SCOPED_TRACE(testing::Message() << nomi[r] << " " << misura.width() << "x" << misura.height());
+            clic(QStringLiteral("reparto%1").arg(r));
+            ASSERT_TRUE(aspetta([&] { return reparto() == r; }));
+            ASSERT_TRUE(fotogrammi(vista, 3));
+            pulsazioniARiposo(radice());
+            EXPECT_IMPAGINAZIONE_SANA(radice(), opzioni);
+            foto(QStringLiteral("impaginazione-negozio-%1-%2x%3").arg(QLatin1String(nomi[r])).arg(misura.width()).arg(misura.height()));
+        }
+        {
+            SCOPED_TRACE(testing::Message() << "promo " << misura.width() << "x" << misura.height());
+            clic(QStringLiteral("linkPromo"));
+            ASSERT_TRUE(aspetta([&] { return perNome(radice(), "campo") != nullptr; }));
+            ASSERT_TRUE(fotogrammi(vista, 3));
+            pulsazioniARiposo(radice());
+            EXPECT_IMPAGINAZIONE_SANA(perNome(radice(), "finestraPromo"));
+            foto(QStringLiteral("impaginazione-promo-%1x%2").arg(misura.width()).arg(misura.height()));
+            schermo()->setProperty("promo", false);
+            ASSERT_TRUE(aspetta([&] { return perNome(radice(), "velo") == nullptr; }));
+        }
+        {
+            SCOPED_TRACE(testing::Message() << "acquisto " << misura.width() << "x" << misura.height());
+            app->chiediAcquisto(3, 999, QStringLiteral("420 diamanti"));
+            ASSERT_TRUE(aspetta([&] { return perNome(radice(), "conferma") != nullptr; }));
+            ASSERT_TRUE(fotogrammi(vista, 3));
+            pulsazioniARiposo(radice());
+            EXPECT_IMPAGINAZIONE_SANA(perNome(radice(), "finestraAcquisto"));
+            foto(QStringLiteral("impaginazione-acquisto-%1x%2").arg(misura.width()).arg(misura.height()));
+            app->chiudiAcquisto();
+            ASSERT_TRUE(aspetta([&] { return !app->acquisto(); }));
+        }
+    }
+}
+
 TEST_F(FinestraNegozio, RepartoDaAmbienteEDaAltroSchermo) {
     qputenv("PV_VAI", "panni");
     qputenv("PV_REPARTO", "2");
@@ -373,6 +477,14 @@ TEST_F(FinestraNegozio, CodicePromo) {
     ASSERT_TRUE(aspetta([&] { return perNome(radice(), "errore") != nullptr; }));
     EXPECT_EQ(perNome(radice(), "errore")->property("text").toString(), QStringLiteral("Hai già usato questo codice."));
     EXPECT_EQ(app->profilo().monete, Profilo().monete + 500);
+
+    // Closed, the window fades and shrinks with its veil before it goes.
+    QQuickItem* caricatorePromo = perNome(radice(), "finestraPromo");
+    ASSERT_TRUE(caricatorePromo);
+    schermo()->setProperty("promo", false);
+    EXPECT_TRUE(qvariant_cast<QQuickItem*>(caricatorePromo->property("item")));
+    EXPECT_TRUE(aspetta([&] { return perNome(radice(), "velo") == nullptr; }));
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(caricatorePromo->property("item")));
 }
 
 TEST_F(FinestraNegozio, CodicePromoSenzaAccount) {
@@ -470,6 +582,20 @@ TEST_F(FinestraNegozio, PaginaDiPagamento) {
         auto* s = perNome(radice(), "sito");
         return s && s->property("text").toString() == QStringLiteral("pagamenti.prova");
     }));
+    // The navy bar keeps inside the panel's rounded corner: just inside the corner of its
+    // square bounds lies the shadow, not the bar.
+    {
+        ASSERT_TRUE(fotogrammi(vista, 2));
+        const QImage quadro = vista->grabWindow();
+        QQuickItem* pannello = perNome(radice(), "pannello");
+        ASSERT_TRUE(pannello);
+        EXPECT_EQ(pannello->width(), 860);
+        EXPECT_EQ(pannello->height(), 660);
+        const QPointF angolo = pannello->mapToScene(QPointF(2, 2)) * vista->devicePixelRatio();
+        const QColor c = quadro.pixelColor(angolo.toPoint());
+        const bool blu = std::abs(c.red() - 15) < 14 && std::abs(c.green() - 51) < 14 && std::abs(c.blue() - 87) < 14;
+        EXPECT_FALSE(blu) << c.name().toStdString();
+    }
     QMetaObject::invokeMethod(perNome(radice(), "vista"), "runJavaScript",
                               Q_ARG(QString, QStringLiteral("document.getElementById('annulla').click()")));
     ASSERT_TRUE(aspetta([&] { return !app->acquisto(); }));

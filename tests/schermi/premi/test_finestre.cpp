@@ -13,6 +13,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "SchermiProva.h"
+#include "Rotella.h"
+#include "Impaginazione.h"
+#include "Pulsazioni.h"
 #include "ModelloRuota.h"
 #include "Calendario.h"
 
@@ -46,11 +49,18 @@ TEST_F(Finestre, RuotaFermaGirataEVintaPoiPrendiChiudeEAccredita) {
     // The close button and the switch go while it turns; the backdrop does nothing.
     EXPECT_FALSE(trova("chiudiRuota"));
     EXPECT_FALSE(trova("cambiaRuota"));
+    // Fast, the face is blurred by what the model works out; at rest it is sharp.
+    ASSERT_TRUE(aspetta([&] { return modello->sfocatura() > 1; }));
+    ASSERT_TRUE(aspetta([&] {
+        QQuickItem* e = trova("sfocaturaFaccia");
+        return e && e->property("raggio").toDouble() > 1;
+    }));
     ASSERT_TRUE(aspetta([&] { return modello->angoloMostrato() > 900; }));
     foto("ruota-gira");
     ASSERT_TRUE(aspetta([&] { return trova("premioRuota") != nullptr; }));
     fotogrammi(20);
     foto("ruota-vinta");
+    EXPECT_TRUE(aspetta([&] { return trova("sfocaturaFaccia") == nullptr; }));
     EXPECT_GT(quanti("clic"), 10);
     const int k = *modello->vinto();
     const Premio premio = Profilo::spicchiRuota()[static_cast<size_t>(k)];
@@ -161,6 +171,10 @@ TEST_F(Finestre, MissioniConIlBonusDelloScrignoDArgento) {
     ASSERT_TRUE(metti("FinestraMissioni { app: stato }"));
     EXPECT_EQ(testo("attesaMissioni").toStdString(), "Nuove missioni tra 12:00:00");
     foto("missioni");
+    // The countdown shows seconds, so it moves every second.
+    adesso = Data::daUnix(adesso.unix() + 1);
+    EXPECT_TRUE(aspetta([&] { return testo("attesaMissioni") == QStringLiteral("Nuove missioni tra 11:59:59"); }, 5000))
+        << testo("attesaMissioni").toStdString();
     // "APRI" waits for the third; "RITIRA" collects it.
     ASSERT_TRUE(clicca("apriBonus"));
     EXPECT_FALSE(app->scrignoDaAprire());
@@ -190,6 +204,12 @@ TEST_F(Finestre, TrofeiEStrada) {
     ASSERT_TRUE(clicca("ritiraTrofeo_palle"));
     EXPECT_TRUE(app->premioMostrato());
     app->impostaPremioMostrato(std::nullopt);
+    // The wheel moves the grid of trophies down.
+    QQuickItem* griglia = trova("grigliaTrofei");
+    ASSERT_TRUE(griglia);
+    ASSERT_GT(griglia->property("contentHeight").toDouble(), griglia->height());
+    ASSERT_TRUE(giraRotella(finestra, griglia, -1));
+    EXPECT_TRUE(aspetta([&] { return griglia->property("contentY").toDouble() > 0; }, 5000));
     ASSERT_TRUE(metti("FinestraStrada { app: stato }"));
     EXPECT_EQ(testo("livelloStrada"), QStringLiteral("Livello 7"));
     auto* strada = trova("stradaTappe");
@@ -198,6 +218,12 @@ TEST_F(Finestre, TrofeiEStrada) {
     ASSERT_TRUE(aspetta([&] { return std::abs(strada->property("contentX").toDouble() - 2 * 140) < 1; }));
     fotogrammi(10);
     foto("strada");
+    // A plain mouse's wheel moves the road both ways.
+    const double prima = strada->property("contentX").toDouble();
+    ASSERT_TRUE(giraRotella(finestra, strada, -1));
+    EXPECT_TRUE(aspetta([&] { return strada->property("contentX").toDouble() > prima + 100; }, 5000));
+    ASSERT_TRUE(giraRotella(finestra, strada, 1));
+    EXPECT_TRUE(aspetta([&] { return std::abs(strada->property("contentX").toDouble() - prima) < 1; }, 5000));
     ASSERT_TRUE(clicca("ritiraTappa5"));
     EXPECT_EQ(app->profilo().premiRitirati.back(), 5);
 }
@@ -223,4 +249,63 @@ TEST_F(Finestre, PremioMostratoStecca) {
     EXPECT_FALSE(trova("usalaSubito"));
     fotogrammi(40);
     foto("premio-monete");
+}
+
+// Every reward window at the smallest window and at the design canvas: texts whole,
+// inside their cards and panels, over no other; the chest window also once opened with
+// its cards dealt.
+TEST_F(Finestre, ImpaginazioneDiOgniFinestra) {
+    const QSize primaMisura = finestra->size();
+    struct Ripristino {
+        QQuickWindow* w;
+        QSize misura;
+        ~Ripristino() { ridimensionaFinestra(w, misura); }
+    } ripristino{finestra, primaMisura};
+    Profilo ricco;
+    ricco.statistiche.palle = 260;
+    ricco.statistiche.moneteGuadagnate = 123456;
+    ricco.vinte = 30;
+    ricco.esperienza = Profilo::esperienzaPerLivello(7) + 20;
+    ricco.premiRitirati = {2, 3, 4};
+    for (const QSize misura : misureImpaginazione) {
+        ASSERT_TRUE(ridimensionaFinestra(finestra, misura));
+        const auto controlla = [&](const char* nome) {
+            SCOPED_TRACE(testing::Message() << nome << " " << misura.width() << "x" << misura.height());
+            fotogrammi(3);
+            pulsazioniARiposo(scena);
+            EXPECT_IMPAGINAZIONE_SANA(scena);
+            foto(QStringLiteral("impaginazione-%1-%2x%3").arg(QLatin1String(nome)).arg(misura.width()).arg(misura.height()));
+        };
+        avvia(ricco);
+        app->impostaMostraRuota(true);
+        ASSERT_TRUE(metti("FinestraRuota { app: stato }"));
+        controlla("ruota");
+        cambia([&](Profilo& q) {
+            q.giornoMissioni = calendario::giorno(adesso);
+            q.missioni = {Missione(TipoMissione::palle, 20, 120, 30), Missione(TipoMissione::vittorie, 1, 150, 40),
+                          Missione(TipoMissione::serie, 5, 200, 50)};
+            q.missioni[0].fatto = 20;
+        });
+        ASSERT_TRUE(metti("FinestraMissioni { app: stato }"));
+        controlla("missioni");
+        ASSERT_TRUE(metti("FinestraTrofei { app: stato }"));
+        controlla("trofei");
+        ASSERT_TRUE(metti("FinestraStrada { app: stato }"));
+        controlla("strada");
+        ASSERT_TRUE(metti("FinestraPremioGiorno { app: stato; monete: 500 }"));
+        controlla("premio-giorno");
+        app->impostaPremioMostrato(Premio::monete(1200));
+        ASSERT_TRUE(metti(QByteArray("FinestraPremioMostrato { app: stato; premio: stato.premioMostrato }")));
+        controlla("premio-mostrato");
+        app->impostaPremioMostrato(std::nullopt);
+        cambia([](Profilo& q) { q.scrigniDaAprire.push_back(TipoScrigno::oro); });
+        app->impostaScrignoDaAprire(TipoScrigno::oro);
+        ASSERT_TRUE(metti("FinestraScrigno { app: stato; tipo: 2 }"));
+        controlla("scrigno");
+        ASSERT_TRUE(clicca("cliccaScrigno"));
+        ASSERT_TRUE(aspetta([&] { return scena->property("tuttiMostrati").toBool(); }));
+        fotogrammi(30);
+        controlla("scrigno-aperto");
+        ASSERT_TRUE(clicca("raccogli"));
+    }
 }
