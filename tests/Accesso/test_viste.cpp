@@ -281,7 +281,7 @@ TEST_F(VisteAccesso, RegistrazioneCodiceSbagliatoCodiceNuovoEIngresso) {
     };
     ASSERT_TRUE(clicca("linkPrivacy"));
     Contatti::apertura = nullptr;
-    EXPECT_EQ(aperti, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/privacy/"))});
+    EXPECT_EQ(aperti, QList<QUrl>{Contatti::sito().resolved(QUrl(QStringLiteral("privacy/")))});
     EXPECT_EQ(aperti.value(0).host(), Contatti::ospite());
     EXPECT_FALSE(attivo("invia"));
     ASSERT_TRUE(clicca("casellaPrivacy"));

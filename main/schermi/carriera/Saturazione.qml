@@ -1,24 +1,30 @@
 import QtQuick
 
-// `sorgente` (an item beside it, of the same parent) shown with its colours washed to
-// `saturazione`, `margine` points of its surroundings included (shadows and glows).
-// The item itself is hidden while the wash is shown.
-ShaderEffect {
-    id: effetto
+// `sorgente` (an item beside it) drawn with its colours washed to `saturazione` while this
+// is visible: the item is drawn into a layer of its own and the layer through the wash.
+// (A separate texture of the item, hidden under a sibling effect, made Qt Quick 6.4 reach
+// into the window after it had gone when the screen was torn down.)
+Item {
+    id: lavaggio
 
     required property Item sorgente
     property real saturazione: 1
-    property real margine: 30
 
-    x: sorgente.x - margine
-    y: sorgente.y - margine
-    width: sorgente.width + 2 * margine
-    height: sorgente.height + 2 * margine
-
-    property var source: ShaderEffectSource {
-        sourceItem: effetto.sorgente
-        sourceRect: Qt.rect(-effetto.margine, -effetto.margine, effetto.width, effetto.height)
-        hideSource: effetto.visible
+    Binding {
+        target: lavaggio.sorgente
+        property: "layer.enabled"
+        value: lavaggio.visible
     }
-    fragmentShader: "qrc:/brontavia/saturazione.frag.qsb"
+    Binding {
+        target: lavaggio.sorgente
+        property: "layer.effect"
+        value: effetto
+    }
+    Component {
+        id: effetto
+        ShaderEffect {
+            property real saturazione: lavaggio.saturazione
+            fragmentShader: "qrc:/brontavia/saturazione.frag.qsb"
+        }
+    }
 }
