@@ -1,6 +1,7 @@
 // PostgreSQL through libpq: a pool of connections, text parameters, and statements
 // prepared once per connection.
 #include "Archivio.h"
+#include "Piscina.h"
 
 #include <libpq-fe.h>
 
@@ -78,14 +79,11 @@ private:
 
 class ArchivioPg : public Archivio {
 public:
-    ArchivioPg(std::string indirizzo, int connessioni) : indirizzo_(std::move(indirizzo)), massimo_(connessioni) {
-        libere_.push_back(std::make_unique<ConnessionePg>(indirizzo_));
-        aperte_ = 1;
-    }
+    ArchivioPg(std::string indirizzo, int connessioni) : piscina_(std::move(indirizzo), connessioni) {}
     std::string motore() const override { return "postgresql"; }
 
     void transazione(const std::function<void(Connessione&)>& f) override {
-        conPresa([&](ConnessionePg& c) {
+        piscina_.conPresa([&](ConnessionePg& c) {
             c.esegui("BEGIN");
             try {
                 f(c);
@@ -100,7 +98,7 @@ public:
         });
     }
     void lettura(const std::function<void(Connessione&)>& f) override {
-        conPresa([&](ConnessionePg& c) { f(c); });
+        piscina_.conPresa([&](ConnessionePg& c) { f(c); });
     }
 
 protected:
@@ -108,48 +106,7 @@ protected:
     void bloccaMigrazioni(Connessione& c) override { c.esegui("SELECT pg_advisory_xact_lock(727261)"); }
 
 private:
-    void conPresa(const std::function<void(ConnessionePg&)>& f) {
-        std::unique_ptr<ConnessionePg> c;
-        {
-            std::unique_lock l(m_);
-            cv_.wait(l, [&] { return !libere_.empty() || aperte_ < massimo_; });
-            if (!libere_.empty()) {
-                c = std::move(libere_.back());
-                libere_.pop_back();
-            } else {
-                ++aperte_;
-            }
-        }
-        if (!c) {
-            try {
-                c = std::make_unique<ConnessionePg>(indirizzo_);
-            } catch (...) {
-                std::lock_guard l(m_);
-                --aperte_;
-                cv_.notify_one();
-                throw;
-            }
-        }
-        struct Rendi {
-            ArchivioPg* a;
-            std::unique_ptr<ConnessionePg>& c;
-            ~Rendi() {
-                std::lock_guard l(a->m_);
-                // A broken connection is dropped; the next request opens a new one.
-                if (c && c->sana()) a->libere_.push_back(std::move(c));
-                else --a->aperte_;
-                a->cv_.notify_one();
-            }
-        } rendi{this, c};
-        f(*c);
-    }
-
-    std::string indirizzo_;
-    int massimo_;
-    int aperte_ = 0;
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::vector<std::unique_ptr<ConnessionePg>> libere_;
+    Piscina<ConnessionePg> piscina_;
 };
 
 }  // namespace

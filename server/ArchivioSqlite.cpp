@@ -1,6 +1,7 @@
 // SQLite: WAL, a busy timeout, foreign keys on; a pool of connections for reads and one
 // writer at a time (transactions take the write lock at once, in this process first).
 #include "Archivio.h"
+#include "Piscina.h"
 
 #include <sqlite3.h>
 
@@ -13,6 +14,8 @@ namespace {
 
 class ConnessioneSqlite : public Connessione {
 public:
+    // A file connection stays usable: the pool always keeps it.
+    bool sana() const { return true; }
     explicit ConnessioneSqlite(const std::string& percorso) {
         if (sqlite3_open_v2(percorso.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -85,15 +88,12 @@ private:
 
 class ArchivioSqlite : public Archivio {
 public:
-    ArchivioSqlite(std::string percorso, int connessioni) : percorso_(std::move(percorso)), massimo_(connessioni) {
-        libere_.push_back(std::make_unique<ConnessioneSqlite>(percorso_));
-        aperte_ = 1;
-    }
+    ArchivioSqlite(std::string percorso, int connessioni) : piscina_(std::move(percorso), connessioni) {}
     std::string motore() const override { return "sqlite"; }
 
     void transazione(const std::function<void(Connessione&)>& f) override {
         std::lock_guard scrittura(scrittore_);
-        conPresa([&](ConnessioneSqlite& c) {
+        piscina_.conPresa([&](ConnessioneSqlite& c) {
             c.esegui("BEGIN IMMEDIATE");
             try {
                 f(c);
@@ -108,53 +108,15 @@ public:
         });
     }
     void lettura(const std::function<void(Connessione&)>& f) override {
-        conPresa([&](ConnessioneSqlite& c) { f(c); });
+        piscina_.conPresa([&](ConnessioneSqlite& c) { f(c); });
     }
 
 protected:
     std::string chiaveNumerata() const override { return "INTEGER PRIMARY KEY"; }
 
 private:
-    void conPresa(const std::function<void(ConnessioneSqlite&)>& f) {
-        std::unique_ptr<ConnessioneSqlite> c;
-        {
-            std::unique_lock l(m_);
-            cv_.wait(l, [&] { return !libere_.empty() || aperte_ < massimo_; });
-            if (!libere_.empty()) {
-                c = std::move(libere_.back());
-                libere_.pop_back();
-            } else {
-                ++aperte_;
-            }
-        }
-        if (!c) {
-            try {
-                c = std::make_unique<ConnessioneSqlite>(percorso_);
-            } catch (...) {
-                std::lock_guard l(m_);
-                --aperte_;
-                cv_.notify_one();
-                throw;
-            }
-        }
-        struct Rendi {
-            ArchivioSqlite* a;
-            std::unique_ptr<ConnessioneSqlite>& c;
-            ~Rendi() {
-                std::lock_guard l(a->m_);
-                a->libere_.push_back(std::move(c));
-                a->cv_.notify_one();
-            }
-        } rendi{this, c};
-        f(*c);
-    }
-
-    std::string percorso_;
-    int massimo_;
-    int aperte_ = 0;
-    std::mutex m_, scrittore_;
-    std::condition_variable cv_;
-    std::vector<std::unique_ptr<ConnessioneSqlite>> libere_;
+    Piscina<ConnessioneSqlite> piscina_;
+    std::mutex scrittore_;
 };
 
 }  // namespace
