@@ -5,6 +5,7 @@
 #include "Segreti.h"
 
 #include "Negozio.h"
+#include "ProfonditaJson.h"
 #include "Profilo.h"
 
 #include <algorithm>
@@ -87,24 +88,7 @@ std::optional<std::string> email(const json& b) {
 // No request of the protocol nests deeply (a profile has four levels); a deeper body is
 // refused before parsing, so that nothing that walks it later (writing it back, reading
 // it as a profile) can run out of stack.
-bool troppoProfondo(const std::string& testo) {
-    int profondita = 0;
-    bool inTesto = false, fuga = false;
-    for (const char c : testo) {
-        if (inTesto) {
-            if (fuga) fuga = false;
-            else if (c == '\\') fuga = true;
-            else if (c == '"') inTesto = false;
-        } else if (c == '"') {
-            inTesto = true;
-        } else if (c == '{' || c == '[') {
-            if (++profondita > 64) return true;
-        } else if (c == '}' || c == ']') {
-            --profondita;
-        }
-    }
-    return false;
-}
+bool troppoProfondo(const std::string& testo) { return jsonTroppoProfondo(testo, 64); }
 
 const char* const msgLimite = "Troppi tentativi. Aspetta qualche minuto e riprova.";
 

@@ -1,5 +1,7 @@
 #include "LetturaJson.h"
 
+#include "ProfonditaJson.h"
+
 std::optional<QString> LetturaJson::testo(const char* chiave) const {
     const auto* v = valore(chiave);
     if (!v || !v->is_string()) return std::nullopt;
@@ -52,22 +54,7 @@ namespace {
 constexpr int profonditaMassima = 128;
 
 bool troppoProfondo(const QByteArray& testo) {
-    int profondita = 0;
-    bool inTesto = false, fuga = false;
-    for (const char c : testo) {
-        if (inTesto) {
-            if (fuga) fuga = false;
-            else if (c == '\\') fuga = true;
-            else if (c == '"') inTesto = false;
-        } else if (c == '"') {
-            inTesto = true;
-        } else if (c == '{' || c == '[') {
-            if (++profondita > profonditaMassima) return true;
-        } else if (c == '}' || c == ']') {
-            --profondita;
-        }
-    }
-    return false;
+    return jsonTroppoProfondo(std::string_view(testo.constData(), std::size_t(testo.size())), profonditaMassima);
 }
 }  // namespace
 
