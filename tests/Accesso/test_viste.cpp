@@ -113,6 +113,10 @@ protected:
         return c;
     }
 
+    /// How long a request may take; a test that holds the server's answers itself lets
+    /// requests wait for as long as the machine needs.
+    Tempi::ms attesaRete{4000};
+
     /// The application state, as at the program's start, and the scene with the gate.
     void avvia() {
         Applicazione::Parti p;
@@ -120,8 +124,8 @@ protected:
         Account::Opzioni o;
         o.attivo = true;
         o.server = server->base();
-        o.tempi.inattivita = Tempi::ms(4000);
-        o.tempi.attesa = Tempi::ms(4000);
+        o.tempi.inattivita = attesaRete;
+        o.tempi.attesa = attesaRete;
         o.tempi.ritardo = Tempi::ms(50);
         o.tempi.subito = Tempi::ms(5);
         o.tempi.riprova = Tempi::ms(300);
@@ -431,7 +435,9 @@ TEST_F(VisteAccesso, GoogleConPassoDelNomeEAnnulla) {
 // the server answers. Once signed in, a later failed check leaves the game usable.
 TEST_F(VisteAccesso, AttesaSenzaReteERiprova) {
     contoSalvato();
-    // The check's answer is held until the gate has been seen waiting.
+    // The check's answer is held until the gate has been seen waiting, however long the
+    // gate takes to appear.
+    attesaRete = Tempi::ms(600'000);
     server->interviene("v1/io", {.trattieni = true, .stato = 502});
     avvia();
     ASSERT_TRUE(aspetta([&] { return porta() == QLatin1String("attesa"); }));

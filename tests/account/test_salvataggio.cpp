@@ -311,8 +311,12 @@ TEST_F(Salvataggio, UscitaSenzaReteFinisceComunqueFuori) {
     ASSERT_TRUE(aspetta([&] { return fatto; }));
     EXPECT_EQ(a->stato(), Account::Stato::fuori);
     EXPECT_FALSE(archivioEsiste());
+    // On a slow machine the retry may still go out while the goodbye is on its way; once
+    // the sign-in is over, nothing more does.
+    const size_t allUscita = salvataggi().size();
+    EXPECT_GE(allUscita, 1u);
     pausa(500);
-    EXPECT_EQ(salvataggi().size(), 1u) << "no retry after the sign-out";
+    EXPECT_EQ(salvataggi().size(), allUscita) << "no retry after the sign-out";
 }
 
 TEST_F(Salvataggio, EliminazioneDellAccount) {

@@ -108,14 +108,17 @@ TEST_F(StatoAcquisti, LaSondaTieneIlRitmoESiArrendeDopo2100Secondi) {
     contoSalvato(Profilo());
     auto& a = avvia(true, scala);
     ASSERT_TRUE(aspetta([&] { return a.account()->stato() == Account::Stato::dentro; }));
+    const qint64 primaDellaSonda = ServerFinto::adesso();
     finoAllaPagina(a);
     const qint64 inizio = ServerFinto::adesso();
     server->dimenticaRichieste();
     a.paginaPagamento(true);  // back from the page: one check at once
     EXPECT_TRUE(caso(Acquisto::Caso::attesa));
     ASSERT_TRUE(aspetta([&] { return !a.acquisto(); }, 15000));
-    const double fine = (ServerFinto::adesso() - inizio) / 1000.0 / scala;
-    EXPECT_GE(fine, 2080);  // this clock starts a moment after the poll's
+    // Measured from before the poll began, so however slow the machine, it never looks short
+    // (a millisecond is the clocks' grain).
+    const double fine = (ServerFinto::adesso() - primaDellaSonda) / 1000.0 / scala;
+    EXPECT_GE(fine, 2100 - 0.001 / scala);
     EXPECT_FALSE(a.sondaAttiva());
 
     auto richieste = server->richiesteA("v1/acquisti");
