@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <map>
 
+#include <sys/socket.h>
+
 namespace server {
 
 struct ServerHttp::Dentro {
@@ -15,6 +17,7 @@ struct ServerHttp::Dentro {
     Opzioni o;
     std::unique_ptr<httplib::Server> http;
     std::map<std::string, Gancio> ganci;
+    int presa = -1;  // the listening socket
 };
 
 namespace {
@@ -43,6 +46,10 @@ ServerHttp::ServerHttp(Servizio& servizio, Opzioni opzioni) : d_(new Dentro{serv
     s.set_keep_alive_timeout(d_->o.secondiInattivita);
     s.set_keep_alive_max_count(100);
     s.set_tcp_nodelay(true);
+    s.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        d_->presa = sock;
+    });
     const size_t massimo = d_->o.corpoMassimo;
     s.set_pre_routing_handler([massimo](const httplib::Request& req, httplib::Response& res) {
         inizio = Orologio::now();
@@ -129,8 +136,13 @@ void ServerHttp::aggancia(const std::string& percorso, Gancio g) { d_->ganci[per
 
 int ServerHttp::apri() {
     if (!d_->http->is_valid()) return -1;
-    if (d_->o.porta == 0) return d_->http->bind_to_any_port(d_->o.host.c_str());
-    return d_->http->bind_to_port(d_->o.host.c_str(), d_->o.porta) ? d_->o.porta : -1;
+    const int porta = d_->o.porta == 0 ? d_->http->bind_to_any_port(d_->o.host.c_str())
+                                       : (d_->http->bind_to_port(d_->o.host.c_str(), d_->o.porta) ? d_->o.porta : -1);
+    // The library listens with a backlog of 5: players connecting together overflow it, and
+    // the kernel then drops their handshakes (a second's stall each, or a connection reset
+    // under SYN cookies). Listening again on the bound socket only raises the backlog.
+    if (porta > 0 && d_->presa >= 0) ::listen(d_->presa, SOMAXCONN);
+    return porta;
 }
 
 void ServerHttp::servi() { d_->http->listen_after_bind(); }
