@@ -599,24 +599,27 @@ Replica Servizio::acquisto(const Domanda& d, const json& b) {
     return r;
 }
 
+void Servizio::aggiornaAttesa(Connessione& c, std::int64_t giocatore) {
+    const bool ancora = !c.esegui("SELECT 1 FROM pagamenti WHERE giocatore = $1 AND stato = 'aperto'", {giocatore}).empty();
+    c.esegui("UPDATE giocatori SET attesa = $1 WHERE id = $2", {std::int64_t{ancora ? 1 : 0}, giocatore});
+}
+
 bool Servizio::accreditaSessione(const std::string& evento, const std::string& sessione) {
-    bool fatto = false;
+    bool nota = false;
     archivio_.transazione([&](Connessione& c) {
+        // A session this server never opened records nothing, so a later delivery of the
+        // same event is judged afresh.
+        if (c.esegui("SELECT 1 FROM pagamenti WHERE sessione = $1", {sessione}).empty()) return;
+        nota = true;
         // The same event delivered twice credits once.
         if (c.esegui("INSERT INTO eventi_pagamento (id, ricevuto) VALUES ($1, $2) ON CONFLICT (id) DO NOTHING RETURNING id",
                      {evento, adesso()})
-                .empty()) {
-            fatto = true;
+                .empty())
             return;
-        }
-        const auto r = c.esegui("UPDATE pagamenti SET stato = 'pagato' WHERE sessione = $1 AND stato = 'aperto' RETURNING giocatore, pacco",
+        // And a session credits once, whichever of its events says it was paid.
+        const auto r = c.esegui("UPDATE pagamenti SET stato = 'pagato' WHERE sessione = $1 AND stato <> 'pagato' RETURNING giocatore, pacco",
                                 {sessione});
-        if (r.empty()) {
-            fatto = !c.esegui("SELECT 1 FROM pagamenti WHERE sessione = $1", {sessione}).empty();
-            return;
-        }
-        fatto = true;
-        if (r[0].nullo(0)) return;  // the account was deleted meanwhile
+        if (r.empty() || r[0].nullo(0)) return;  // already paid, or the account was deleted meanwhile
         const std::int64_t id = r[0].intero(0);
         const auto p = pacco(r[0].intero(1));
         if (!p) return;
@@ -624,11 +627,46 @@ bool Servizio::accreditaSessione(const std::string& evento, const std::string& s
         json unici = g.empty() ? json::array() : json::parse(g[0].testo(0), nullptr, false);
         if (!unici.is_array()) unici = json::array();
         if (p->unico && std::find(unici.begin(), unici.end(), json(r[0].intero(1))) == unici.end()) unici.push_back(r[0].intero(1));
-        const bool ancora = !c.esegui("SELECT 1 FROM pagamenti WHERE giocatore = $1 AND stato = 'aperto'", {id}).empty();
-        c.esegui("UPDATE giocatori SET diamanti = diamanti + $1, monete = monete + $2, scrigni = scrigni + $3, unici = $4, attesa = $5 WHERE id = $6",
-                 {p->diamanti, p->monete, p->scrigni, unici.dump(), std::int64_t{ancora ? 1 : 0}, id});
+        c.esegui("UPDATE giocatori SET diamanti = diamanti + $1, monete = monete + $2, scrigni = scrigni + $3, unici = $4 WHERE id = $5",
+                 {p->diamanti, p->monete, p->scrigni, unici.dump(), id});
+        aggiornaAttesa(c, id);
     });
-    return fatto;
+    return nota;
+}
+
+bool Servizio::chiudiSessione(const std::string& sessione) {
+    bool nota = false;
+    archivio_.transazione([&](Connessione& c) {
+        const auto s = c.esegui("SELECT giocatore FROM pagamenti WHERE sessione = $1", {sessione});
+        if (s.empty()) return;
+        nota = true;
+        c.esegui("UPDATE pagamenti SET stato = 'fallito' WHERE sessione = $1 AND stato = 'aperto'", {sessione});
+        if (!s[0].nullo(0)) aggiornaAttesa(c, s[0].intero(0));
+    });
+    return nota;
+}
+
+Replica Servizio::eventoPagamento(const std::string& corpo, const Pagamenti::Intestazione& intestazione) {
+    if (!pagamenti_) return errore(404, "percorso", "Questa richiesta non esiste.");
+    Pagamenti::Rifiuto perche = Pagamenti::Rifiuto::corpo;
+    const auto e = pagamenti_->leggi(corpo, intestazione, adesso(), &perche);
+    if (!e) {
+        if (perche == Pagamenti::Rifiuto::firma) return errore(400, "firma", "La firma dell'evento non è valida.");
+        if (perche == Pagamenti::Rifiuto::tempo) return errore(400, "tempo", "L'evento è fuori tempo.");
+        return errore(400, "json", "L'evento non si può leggere.");
+    }
+    try {
+        bool nota = true;
+        if (e->tipo == Pagamenti::Evento::Tipo::pagato) nota = accreditaSessione(e->id, e->sessione);
+        else if (e->tipo == Pagamenti::Evento::Tipo::fallito) nota = chiudiSessione(e->sessione);
+        if (!nota) return errore(404, "sessione", "Questo pagamento non è stato aperto qui.");
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "errore in un evento di pagamento: %s\n", x.what());
+        return errore(503, "servizio", "Il server ha un problema momentaneo. Riprova tra poco.");
+    }
+    Replica r;
+    r.oggetto = {{"ricevuto", true}};
+    return r;
 }
 
 Replica Servizio::acquisti(const Domanda& d) {
