@@ -29,7 +29,7 @@ const char* const uso =
     "uso: brontavia-server [--dati CARTELLA] [--porta N] [--ascolta INDIRIZZO] [--database postgresql://…]\n"
     "                      [--posta console|smtp://…|smtps://…] [--mittente \"Nome <indirizzo>\"] [--collaudo]\n"
     "                      [--tls-certificato FILE --tls-chiave FILE] [--google-id ID [--google-chiavi URL|FILE]]\n"
-    "                      [--pagamenti-api URL]\n"
+    "                      [--pagamenti-api URL] [--secondi-richiesta N]\n"
     "       card payments (Stripe Checkout) when the environment gives BRONTAVIA_STRIPE_CHIAVE (the secret\n"
     "       key) and BRONTAVIA_STRIPE_WEBHOOK (the signing secret of the webhook at /pagamenti/stripe)\n"
     "       brontavia-server [--dati …|--database …] promo aggiungi CODICE MONETE DIAMANTI [USI] [SCADENZA AAAA-MM-GG]\n"
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     std::string dati = ".", database, posta = "console", mittente = "Brontavia <noreply@brontavia.invalid>";
     std::string host = "127.0.0.1", certificato, chiave, idGoogle, chiaviGoogle = "https://www.googleapis.com/oauth2/v3/certs";
     std::string apiPagamenti = "https://api.stripe.com";
-    int porta = 0;
+    int porta = 0, secondiRichiesta = 15;
     bool collaudo = false;
     std::vector<std::string> comando;
     for (int i = 1; i < argc; ++i) {
@@ -134,6 +134,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             porta = static_cast<int>(*n);
+        } else if (a == "--secondi-richiesta") {
+            const auto n = numero(valore());
+            if (!n || *n < 1 || *n > 3600) {
+                std::fputs(uso, stderr);
+                return 2;
+            }
+            secondiRichiesta = static_cast<int>(*n);
         } else if (a == "--ascolta") host = valore();
         else if (a == "--database") database = valore();
         else if (a == "--posta") posta = valore();
@@ -226,6 +233,7 @@ int main(int argc, char** argv) {
     ServerHttp::Opzioni ho;
     ho.host = host;
     ho.porta = porta;
+    ho.secondiRichiesta = secondiRichiesta;
     ho.certificato = certificato;
     ho.chiave = chiave;
     ServerHttp http(servizio, ho);
