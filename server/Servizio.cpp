@@ -148,20 +148,26 @@ bool Servizio::oltreLimite(const std::string& chiave, std::int64_t massimo) {
     return conto > massimo;
 }
 
-std::optional<std::int64_t> Servizio::autorizzato(Connessione& c, const Domanda& d) {
+std::optional<std::string> Servizio::hashGettone(const Domanda& d) {
     static const std::string prefisso = "Bearer ";
-    if (d.autorizzazione.rfind(prefisso, 0) != 0) return std::nullopt;
-    const std::string gettone = d.autorizzazione.substr(prefisso.size());
-    if (gettone.size() != 43) return std::nullopt;
-    const auto r = c.esegui("SELECT giocatore, usato FROM gettoni WHERE hash = $1", {segreti::sha256(gettone)});
+    if (d.autorizzazione.rfind(prefisso, 0) != 0 || d.autorizzazione.size() != prefisso.size() + 43) return std::nullopt;
+    return segreti::sha256(std::string_view(d.autorizzazione).substr(prefisso.size()));
+}
+
+std::int64_t Servizio::sogliaSvelta() const { return adesso() - std::min<std::int64_t>(3600, o_.giorniGettone * 86400); }
+
+std::optional<std::int64_t> Servizio::autorizzato(Connessione& c, const Domanda& d) {
+    const auto h = hashGettone(d);
+    if (!h) return std::nullopt;
+    const auto r = c.esegui("SELECT giocatore, usato FROM gettoni WHERE hash = $1", {*h});
     if (r.empty()) return std::nullopt;
     const std::int64_t ora = adesso();
     if (r[0].intero(1) < ora - o_.giorniGettone * 86400) {
-        c.esegui("DELETE FROM gettoni WHERE hash = $1", {segreti::sha256(gettone)});
+        c.esegui("DELETE FROM gettoni WHERE hash = $1", {*h});
         return std::nullopt;
     }
     // The idle clock moves at most once an hour: a heartbeat is not a write of its own.
-    if (r[0].intero(1) < ora - 3600) c.esegui("UPDATE gettoni SET usato = $1 WHERE hash = $2", {ora, segreti::sha256(gettone)});
+    if (r[0].intero(1) < ora - 3600) c.esegui("UPDATE gettoni SET usato = $1 WHERE hash = $2", {ora, *h});
     return r[0].intero(0);
 }
 
@@ -447,6 +453,21 @@ Replica Servizio::salva(const Domanda& d, const json& b) {
     if (!Profilo::daJson(*it)) return errore(400, "profilo", "Il profilo inviato non si può leggere.");
     const std::string profilo = it->dump();
     Replica out = nonAccesso();
+    // The common case in one statement: a token used within the hour (so neither expired
+    // nor due for its idle clock) and the stored revision.
+    if (const auto h = hashGettone(d)) {
+        Righe r;
+        archivio_.scrittura([&](Connessione& c) {
+            r = c.esegui("UPDATE giocatori SET profilo = $1, rev = giocatori.rev + 1 FROM gettoni WHERE gettoni.hash = $2 AND "
+                         "gettoni.giocatore = giocatori.id AND gettoni.usato >= $3 AND giocatori.rev = $4 RETURNING giocatori.rev",
+                         {profilo, *h, sogliaSvelta(), *rev});
+        });
+        if (!r.empty()) {
+            out = Replica{};
+            out.oggetto = {{"rev", r[0].intero(0)}};
+            return out;
+        }
+    }
     archivio_.transazione([&](Connessione& c) {
         const auto id = autorizzato(c, d);
         if (!id) return;
@@ -465,6 +486,16 @@ Replica Servizio::salva(const Domanda& d, const json& b) {
 
 Replica Servizio::presente(const Domanda& d) {
     Replica out = nonAccesso();
+    // The common case in one statement, as for a save.
+    if (const auto h = hashGettone(d)) {
+        Righe r;
+        archivio_.scrittura([&](Connessione& c) {
+            r = c.esegui("UPDATE giocatori SET visto = $1 FROM gettoni WHERE gettoni.hash = $2 AND gettoni.giocatore = giocatori.id "
+                         "AND gettoni.usato >= $3 RETURNING giocatori.id",
+                         {adesso(), *h, sogliaSvelta()});
+        });
+        if (!r.empty()) return Replica{};
+    }
     archivio_.transazione([&](Connessione& c) {
         const auto id = autorizzato(c, d);
         if (!id) return;

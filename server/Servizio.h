@@ -89,6 +89,11 @@ public:
 private:
     std::int64_t adesso() const;
     bool oltreLimite(const std::string& chiave, std::int64_t massimo);
+    /// The stored form of the request's token; none when it has no well-formed one.
+    static std::optional<std::string> hashGettone(const Domanda& d);
+    /// A token used since this needs no check beyond its existence: the one-statement
+    /// save and heartbeat take it as it is.
+    std::int64_t sogliaSvelta() const;
     std::optional<std::int64_t> autorizzato(Connessione& c, const Domanda& d);
     nlohmann::json rispostaAccesso(Connessione& c, std::int64_t id, const std::string& gettone);
     std::string nuovaSessione(Connessione& c, std::int64_t id, const nlohmann::json& corpo);
