@@ -6,10 +6,6 @@
 #include "Negozio.h"
 #include "Produttore.h"
 
-#include <httplib.h>
-#include <openssl/hmac.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <ctime>
 
@@ -18,98 +14,11 @@ using nlohmann::json;
 namespace prova {
 namespace {
 
-const char* const chiave = "sk_test_chiave-di-prova-51Hk";
-const char* const segreto = "whsec_segreto-di-prova-9Qz";
-
-/// The provider: checkout sessions on its API, and signed deliveries to the server.
-class FornitoreFinto {
-public:
-    FornitoreFinto() {
-        http_.Post("/v1/checkout/sessions", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard l(m_);
-            if (req.get_header_value("Authorization") != std::string("Bearer ") + chiave) {
-                res.status = 401;
-                res.set_content(R"({"error":{"message":"Invalid API Key provided"}})", "application/json");
-                return;
-            }
-            if (guasto) {
-                res.status = 500;
-                res.set_content(R"({"error":{"message":"boom"}})", "application/json");
-                return;
-            }
-            const std::string id = "cs_test_" + std::to_string(sessioni.size() + 1);
-            std::map<std::string, std::string> campi;
-            for (const auto& [k, v] : req.params) campi[k] = v;
-            sessioni[id] = campi;
-            res.set_content(json{{"id", id}, {"object", "checkout.session"}, {"url", "https://checkout.stripe.com/c/pay/" + id}}.dump(),
-                            "application/json");
-        });
-        porta = http_.bind_to_any_port("127.0.0.1");
-        filo_ = std::thread([this] { http_.listen_after_bind(); });
-    }
-    ~FornitoreFinto() {
-        http_.stop();
-        filo_.join();
-    }
-    std::string api() const { return "http://127.0.0.1:" + std::to_string(porta); }
-    std::map<std::string, std::string> sessione(const std::string& id) {
-        std::lock_guard l(m_);
-        return sessioni.count(id) ? sessioni[id] : std::map<std::string, std::string>{};
-    }
-
-    static std::string firma(const std::string& corpo, std::int64_t t, const std::string& con = segreto) {
-        const std::string dati = std::to_string(t) + "." + corpo;
-        unsigned char mac[32];
-        unsigned int n = 0;
-        HMAC(EVP_sha256(), con.data(), static_cast<int>(con.size()), reinterpret_cast<const unsigned char*>(dati.data()), dati.size(), mac, &n);
-        std::string hex;
-        char b[3];
-        for (unsigned i = 0; i < n; ++i) std::snprintf(b, sizeof b, "%02x", mac[i]), hex += b;
-        return "t=" + std::to_string(t) + ",v1=" + hex;
-    }
-    static std::string evento(const std::string& id, const std::string& tipo, const std::string& sessione,
-                              const std::string& pagamento = "paid") {
-        return json{{"id", id}, {"object", "event"}, {"type", tipo},
-                    {"data", {{"object", {{"id", sessione}, {"object", "checkout.session"}, {"payment_status", pagamento}}}}}}
-            .dump();
-    }
-    /// Delivers a webhook to the server as the provider does; the reply's status.
-    static int consegna(int portaServer, const std::string& corpo, const std::string& intestazione) {
-        httplib::Client c("127.0.0.1", portaServer);
-        httplib::Headers h;
-        if (!intestazione.empty()) h.emplace("Stripe-Signature", intestazione);
-        const auto r = c.Post("/pagamenti/stripe", h, corpo, "application/json");
-        return r ? r->status : 0;
-    }
-
-    int porta = 0;
-    std::atomic<bool> guasto{false};
-
-private:
-    httplib::Server http_;
-    std::thread filo_;
-    std::mutex m_;
-    std::map<std::string, std::map<std::string, std::string>> sessioni;
-};
-
 std::int64_t ora() { return static_cast<std::int64_t>(std::time(nullptr)); }
+const std::string chiave = FornitoreFinto::chiave, segreto = FornitoreFinto::segreto;
 
-class Pagamenti : public SuOgniMotore {
+class Pagamenti : public ConPagamenti {
 protected:
-    void SetUp() override {
-        argomenti = argomentiArchivio(GetParam(), dati.percorso);
-        if (argomenti.empty()) {
-            std::string perche;
-            Postgres::avviato(&perche);
-            GTEST_SKIP() << perche;
-        }
-        argomenti.insert(argomenti.end(), {"--pagamenti-api", fornitore.api()});
-        setenv("BRONTAVIA_STRIPE_CHIAVE", chiave, 1);
-        setenv("BRONTAVIA_STRIPE_WEBHOOK", segreto, 1);
-        avvia();
-        unsetenv("BRONTAVIA_STRIPE_CHIAVE");
-        unsetenv("BRONTAVIA_STRIPE_WEBHOOK");
-    }
     /// Opens a checkout for a pack; its session id.
     std::string apri(const std::string& g, std::int64_t pacco, std::int64_t centesimi) {
         const auto r = cliente->post("v1/acquisto", json{{"pacco", pacco}, {"centesimi", centesimi}, {"accetto", true}}, g);
@@ -122,8 +31,6 @@ protected:
         return FornitoreFinto::consegna(server->porta, corpo, FornitoreFinto::firma(corpo, t));
     }
     json acquisti(const std::string& g) { return cliente->get("v1/acquisti", g).oggetto; }
-
-    FornitoreFinto fornitore;
 };
 
 TEST_P(Pagamenti, pagatoAccreditatoUnaVolta) {
