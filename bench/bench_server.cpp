@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 using nlohmann::json;
 using Orologio = std::chrono::steady_clock;
@@ -70,6 +73,19 @@ double percentile(std::vector<double>& v, double q) {
     return v[k];
 }
 
+/// The machine's load over the last minute: other builds share it, so every figure
+/// carries it.
+double caricoMacchina() {
+    double l[1] = {0};
+    return getloadavg(l, 1) == 1 ? l[0] : -1;
+}
+
+/// Why a request failed: its status, or the client's error.
+std::string motivo(const httplib::Result& r) {
+    if (!r) return "errore client " + httplib::to_string(r.error());
+    return "stato " + std::to_string(r->status);
+}
+
 /// `richieste` requests from `concorrenza` players at once, each on its own keep-alive
 /// connection: a save of the profile, then a heartbeat, and again.
 void carico(benchmark::State& state, const std::string& motore) {
@@ -83,7 +99,10 @@ void carico(benchmark::State& state, const std::string& motore) {
     for (auto _ : state) {
         std::vector<std::vector<double>> tempi(static_cast<size_t>(concorrenza));
         std::atomic<int> errori{0};
+        std::mutex mm;
+        std::map<std::string, int> motivi;
         std::vector<std::thread> fili;
+        const double caricoPrima = caricoMacchina();
         const auto inizio = Orologio::now();
         for (int t = 0; t < concorrenza; ++t)
             fili.emplace_back([&, t] {
@@ -97,19 +116,20 @@ void carico(benchmark::State& state, const std::string& motore) {
                 mie.reserve(static_cast<size_t>(perFilo));
                 for (int k = 0; k < perFilo; ++k) {
                     const auto t0 = Orologio::now();
-                    bool bene = false;
-                    if (k % 2 == 0) {
+                    const auto r = [&] {
+                        if (k % 2 != 0) return c.Post("/v1/presente", h, "{}", "application/json");
                         std::string corpo = b->profilo;
                         corpo.replace(corpo.find("\"rev\":0"), 7, "\"rev\":" + std::to_string(g.rev));
-                        const auto r = c.Post("/v1/salva", h, corpo, "application/json");
-                        bene = r && r->status == 200;
-                        if (bene) g.rev = json::parse(r->body)["rev"];
-                    } else {
-                        const auto r = c.Post("/v1/presente", h, "{}", "application/json");
-                        bene = r && r->status == 200;
-                    }
+                        auto s = c.Post("/v1/salva", h, corpo, "application/json");
+                        if (s && s->status == 200) g.rev = json::parse(s->body)["rev"];
+                        return s;
+                    }();
                     mie.push_back(std::chrono::duration<double, std::milli>(Orologio::now() - t0).count());
-                    if (!bene) ++errori;
+                    if (!r || r->status != 200) {
+                        ++errori;
+                        std::lock_guard l(mm);
+                        ++motivi[(k % 2 == 0 ? "salva: " : "presente: ") + motivo(r)];
+                    }
                 }
             });
         for (auto& f : fili) f.join();
@@ -121,6 +141,14 @@ void carico(benchmark::State& state, const std::string& motore) {
         state.counters["p50_ms"] = percentile(tutti, 0.50);
         state.counters["p99_ms"] = percentile(tutti, 0.99);
         state.counters["errori"] = static_cast<double>(errori.load());
+        state.counters["load1"] = caricoPrima;
+        for (const auto& [m, n] : motivi) std::fprintf(stderr, "%s/%d: %d x %s\n", motore.c_str(), concorrenza, n, m.c_str());
+        if (!motivi.empty()) {
+            // The server's own account of its failures.
+            std::istringstream registro(b->server->errori());
+            for (std::string riga; std::getline(registro, riga);)
+                if (riga.rfind("errore", 0) == 0) std::fprintf(stderr, "  server: %s\n", riga.c_str());
+        }
     }
 }
 
@@ -135,6 +163,7 @@ void accessi(benchmark::State& state, const std::string& motore) {
         std::vector<double> tempi;
         std::mutex m;
         std::vector<std::thread> fili;
+        const double caricoPrima = caricoMacchina();
         const auto inizio = Orologio::now();
         for (int t = 0; t < 8; ++t)
             fili.emplace_back([&, t] {
@@ -153,13 +182,14 @@ void accessi(benchmark::State& state, const std::string& motore) {
         state.counters["accessi_s"] = static_cast<double>(tempi.size()) / secondi;
         state.counters["p50_ms"] = percentile(tempi, 0.50);
         state.counters["p99_ms"] = percentile(tempi, 0.99);
+        state.counters["load1"] = caricoPrima;
     }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(carico, sqlite, std::string("sqlite"))->Arg(1)->Arg(8)->Arg(32)->Arg(64)->Arg(128)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(carico, postgresql, std::string("postgresql"))->Arg(1)->Arg(8)->Arg(32)->Arg(64)->Arg(128)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(carico, sqlite, std::string("sqlite"))->Arg(1)->Arg(32)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(carico, postgresql, std::string("postgresql"))->Arg(1)->Arg(32)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(accessi, sqlite, std::string("sqlite"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(accessi, postgresql, std::string("postgresql"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -45,6 +45,9 @@ public:
     virtual void transazione(const std::function<void(Connessione&)>& f) = 0;
     /// Runs `f` on a connection of the pool without an explicit transaction (reads).
     virtual void lettura(const std::function<void(Connessione&)>& f) = 0;
+    /// Runs `f` on a connection of the pool in autocommit, as a writer: each statement is a
+    /// transaction of its own (a write that one statement does whole, in one round trip).
+    virtual void scrittura(const std::function<void(Connessione&)>& f) = 0;
 
     /// SQLite in the file `percorso` (created when missing).
     static std::unique_ptr<Archivio> sqlite(const std::string& percorso, int connessioni = 8);

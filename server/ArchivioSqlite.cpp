@@ -110,6 +110,10 @@ public:
     void lettura(const std::function<void(Connessione&)>& f) override {
         piscina_.conPresa([&](ConnessioneSqlite& c) { f(c); });
     }
+    void scrittura(const std::function<void(Connessione&)>& f) override {
+        std::lock_guard scrittura(scrittore_);
+        piscina_.conPresa([&](ConnessioneSqlite& c) { f(c); });
+    }
 
 protected:
     std::string chiaveNumerata() const override { return "INTEGER PRIMARY KEY"; }

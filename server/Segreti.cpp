@@ -48,6 +48,19 @@ bool uguali(std::string_view a, std::string_view b) {
     return a.empty() || sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+bool hmacValido(std::string_view chiave, std::string_view messaggio, std::string_view firmaHex) {
+    unsigned char attesa[crypto_auth_hmacsha256_BYTES], data[crypto_auth_hmacsha256_BYTES];
+    size_t n = 0;
+    if (firmaHex.size() != 2 * sizeof data ||
+        sodium_hex2bin(data, sizeof data, firmaHex.data(), firmaHex.size(), nullptr, &n, nullptr) != 0 || n != sizeof data)
+        return false;
+    crypto_auth_hmacsha256_state s;
+    crypto_auth_hmacsha256_init(&s, reinterpret_cast<const unsigned char*>(chiave.data()), chiave.size());
+    crypto_auth_hmacsha256_update(&s, reinterpret_cast<const unsigned char*>(messaggio.data()), messaggio.size());
+    crypto_auth_hmacsha256_final(&s, attesa);
+    return sodium_memcmp(attesa, data, sizeof data) == 0;
+}
+
 std::string casuale(size_t n) {
     std::vector<unsigned char> b(n);
     randombytes_buf(b.data(), n);

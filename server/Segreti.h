@@ -19,6 +19,8 @@ std::string sha256(std::string_view testo);
 std::string nuovoCodice();
 /// Equality of two texts in time that depends only on their length.
 bool uguali(std::string_view a, std::string_view b);
+/// Whether `firmaHex` is the hex HMAC-SHA256 of `messaggio` under `chiave` (constant time).
+bool hmacValido(std::string_view chiave, std::string_view messaggio, std::string_view firmaHex);
 /// Hex of `n` random bytes.
 std::string casuale(size_t n);
 

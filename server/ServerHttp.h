@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP side: a bounded pool of workers, read and write time-outs, a cap on the size
-// of a request body and a deadline for reading it, JSON errors, one log line per request.
+// of a request body, a deadline for each whole request, JSON errors, one log line per
+// request.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,10 @@ public:
         size_t corpoMassimo = 1024 * 1024;   // bytes of a request body
         int lavoratori = 64;                 // requests served at once
         int secondiInattivita = 5;           // a connection silent this long is closed
-        int secondiCorpo = 15;               // the whole body must arrive within this
+        /// A request's head and body must arrive within this from its first byte, and its
+        /// reply must be taken within this too; a slower one is cut (plain http; behind
+        /// TLS the inactivity time-out only).
+        int secondiRichiesta = 15;
         std::string certificato, chiave;     // TLS from these PEM files when both are given
     };
     /// Extra routes outside the protocol (the payment webhook): path, handler of the raw

@@ -148,20 +148,26 @@ bool Servizio::oltreLimite(const std::string& chiave, std::int64_t massimo) {
     return conto > massimo;
 }
 
-std::optional<std::int64_t> Servizio::autorizzato(Connessione& c, const Domanda& d) {
+std::optional<std::string> Servizio::hashGettone(const Domanda& d) {
     static const std::string prefisso = "Bearer ";
-    if (d.autorizzazione.rfind(prefisso, 0) != 0) return std::nullopt;
-    const std::string gettone = d.autorizzazione.substr(prefisso.size());
-    if (gettone.size() != 43) return std::nullopt;
-    const auto r = c.esegui("SELECT giocatore, usato FROM gettoni WHERE hash = $1", {segreti::sha256(gettone)});
+    if (d.autorizzazione.rfind(prefisso, 0) != 0 || d.autorizzazione.size() != prefisso.size() + 43) return std::nullopt;
+    return segreti::sha256(std::string_view(d.autorizzazione).substr(prefisso.size()));
+}
+
+std::int64_t Servizio::sogliaSvelta() const { return adesso() - std::min<std::int64_t>(3600, o_.giorniGettone * 86400); }
+
+std::optional<std::int64_t> Servizio::autorizzato(Connessione& c, const Domanda& d) {
+    const auto h = hashGettone(d);
+    if (!h) return std::nullopt;
+    const auto r = c.esegui("SELECT giocatore, usato FROM gettoni WHERE hash = $1", {*h});
     if (r.empty()) return std::nullopt;
     const std::int64_t ora = adesso();
     if (r[0].intero(1) < ora - o_.giorniGettone * 86400) {
-        c.esegui("DELETE FROM gettoni WHERE hash = $1", {segreti::sha256(gettone)});
+        c.esegui("DELETE FROM gettoni WHERE hash = $1", {*h});
         return std::nullopt;
     }
     // The idle clock moves at most once an hour: a heartbeat is not a write of its own.
-    if (r[0].intero(1) < ora - 3600) c.esegui("UPDATE gettoni SET usato = $1 WHERE hash = $2", {ora, segreti::sha256(gettone)});
+    if (r[0].intero(1) < ora - 3600) c.esegui("UPDATE gettoni SET usato = $1 WHERE hash = $2", {ora, *h});
     return r[0].intero(0);
 }
 
@@ -447,6 +453,21 @@ Replica Servizio::salva(const Domanda& d, const json& b) {
     if (!Profilo::daJson(*it)) return errore(400, "profilo", "Il profilo inviato non si può leggere.");
     const std::string profilo = it->dump();
     Replica out = nonAccesso();
+    // The common case in one statement: a token used within the hour (so neither expired
+    // nor due for its idle clock) and the stored revision.
+    if (const auto h = hashGettone(d)) {
+        Righe r;
+        archivio_.scrittura([&](Connessione& c) {
+            r = c.esegui("UPDATE giocatori SET profilo = $1, rev = giocatori.rev + 1 FROM gettoni WHERE gettoni.hash = $2 AND "
+                         "gettoni.giocatore = giocatori.id AND gettoni.usato >= $3 AND giocatori.rev = $4 RETURNING giocatori.rev",
+                         {profilo, *h, sogliaSvelta(), *rev});
+        });
+        if (!r.empty()) {
+            out = Replica{};
+            out.oggetto = {{"rev", r[0].intero(0)}};
+            return out;
+        }
+    }
     archivio_.transazione([&](Connessione& c) {
         const auto id = autorizzato(c, d);
         if (!id) return;
@@ -465,6 +486,16 @@ Replica Servizio::salva(const Domanda& d, const json& b) {
 
 Replica Servizio::presente(const Domanda& d) {
     Replica out = nonAccesso();
+    // The common case in one statement, as for a save.
+    if (const auto h = hashGettone(d)) {
+        Righe r;
+        archivio_.scrittura([&](Connessione& c) {
+            r = c.esegui("UPDATE giocatori SET visto = $1 FROM gettoni WHERE gettoni.hash = $2 AND gettoni.giocatore = giocatori.id "
+                         "AND gettoni.usato >= $3 RETURNING giocatori.id",
+                         {adesso(), *h, sogliaSvelta()});
+        });
+        if (!r.empty()) return Replica{};
+    }
     archivio_.transazione([&](Connessione& c) {
         const auto id = autorizzato(c, d);
         if (!id) return;
@@ -599,24 +630,27 @@ Replica Servizio::acquisto(const Domanda& d, const json& b) {
     return r;
 }
 
+void Servizio::aggiornaAttesa(Connessione& c, std::int64_t giocatore) {
+    const bool ancora = !c.esegui("SELECT 1 FROM pagamenti WHERE giocatore = $1 AND stato = 'aperto'", {giocatore}).empty();
+    c.esegui("UPDATE giocatori SET attesa = $1 WHERE id = $2", {std::int64_t{ancora ? 1 : 0}, giocatore});
+}
+
 bool Servizio::accreditaSessione(const std::string& evento, const std::string& sessione) {
-    bool fatto = false;
+    bool nota = false;
     archivio_.transazione([&](Connessione& c) {
+        // A session this server never opened records nothing, so a later delivery of the
+        // same event is judged afresh.
+        if (c.esegui("SELECT 1 FROM pagamenti WHERE sessione = $1", {sessione}).empty()) return;
+        nota = true;
         // The same event delivered twice credits once.
         if (c.esegui("INSERT INTO eventi_pagamento (id, ricevuto) VALUES ($1, $2) ON CONFLICT (id) DO NOTHING RETURNING id",
                      {evento, adesso()})
-                .empty()) {
-            fatto = true;
+                .empty())
             return;
-        }
-        const auto r = c.esegui("UPDATE pagamenti SET stato = 'pagato' WHERE sessione = $1 AND stato = 'aperto' RETURNING giocatore, pacco",
+        // And a session credits once, whichever of its events says it was paid.
+        const auto r = c.esegui("UPDATE pagamenti SET stato = 'pagato' WHERE sessione = $1 AND stato <> 'pagato' RETURNING giocatore, pacco",
                                 {sessione});
-        if (r.empty()) {
-            fatto = !c.esegui("SELECT 1 FROM pagamenti WHERE sessione = $1", {sessione}).empty();
-            return;
-        }
-        fatto = true;
-        if (r[0].nullo(0)) return;  // the account was deleted meanwhile
+        if (r.empty() || r[0].nullo(0)) return;  // already paid, or the account was deleted meanwhile
         const std::int64_t id = r[0].intero(0);
         const auto p = pacco(r[0].intero(1));
         if (!p) return;
@@ -624,11 +658,46 @@ bool Servizio::accreditaSessione(const std::string& evento, const std::string& s
         json unici = g.empty() ? json::array() : json::parse(g[0].testo(0), nullptr, false);
         if (!unici.is_array()) unici = json::array();
         if (p->unico && std::find(unici.begin(), unici.end(), json(r[0].intero(1))) == unici.end()) unici.push_back(r[0].intero(1));
-        const bool ancora = !c.esegui("SELECT 1 FROM pagamenti WHERE giocatore = $1 AND stato = 'aperto'", {id}).empty();
-        c.esegui("UPDATE giocatori SET diamanti = diamanti + $1, monete = monete + $2, scrigni = scrigni + $3, unici = $4, attesa = $5 WHERE id = $6",
-                 {p->diamanti, p->monete, p->scrigni, unici.dump(), std::int64_t{ancora ? 1 : 0}, id});
+        c.esegui("UPDATE giocatori SET diamanti = diamanti + $1, monete = monete + $2, scrigni = scrigni + $3, unici = $4 WHERE id = $5",
+                 {p->diamanti, p->monete, p->scrigni, unici.dump(), id});
+        aggiornaAttesa(c, id);
     });
-    return fatto;
+    return nota;
+}
+
+bool Servizio::chiudiSessione(const std::string& sessione) {
+    bool nota = false;
+    archivio_.transazione([&](Connessione& c) {
+        const auto s = c.esegui("SELECT giocatore FROM pagamenti WHERE sessione = $1", {sessione});
+        if (s.empty()) return;
+        nota = true;
+        c.esegui("UPDATE pagamenti SET stato = 'fallito' WHERE sessione = $1 AND stato = 'aperto'", {sessione});
+        if (!s[0].nullo(0)) aggiornaAttesa(c, s[0].intero(0));
+    });
+    return nota;
+}
+
+Replica Servizio::eventoPagamento(const std::string& corpo, const Pagamenti::Intestazione& intestazione) {
+    if (!pagamenti_) return errore(404, "percorso", "Questa richiesta non esiste.");
+    Pagamenti::Rifiuto perche = Pagamenti::Rifiuto::corpo;
+    const auto e = pagamenti_->leggi(corpo, intestazione, adesso(), &perche);
+    if (!e) {
+        if (perche == Pagamenti::Rifiuto::firma) return errore(400, "firma", "La firma dell'evento non è valida.");
+        if (perche == Pagamenti::Rifiuto::tempo) return errore(400, "tempo", "L'evento è fuori tempo.");
+        return errore(400, "json", "L'evento non si può leggere.");
+    }
+    try {
+        bool nota = true;
+        if (e->tipo == Pagamenti::Evento::Tipo::pagato) nota = accreditaSessione(e->id, e->sessione);
+        else if (e->tipo == Pagamenti::Evento::Tipo::fallito) nota = chiudiSessione(e->sessione);
+        if (!nota) return errore(404, "sessione", "Questo pagamento non è stato aperto qui.");
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "errore in un evento di pagamento: %s\n", x.what());
+        return errore(503, "servizio", "Il server ha un problema momentaneo. Riprova tra poco.");
+    }
+    Replica r;
+    r.oggetto = {{"ricevuto", true}};
+    return r;
 }
 
 Replica Servizio::acquisti(const Domanda& d) {

@@ -2,6 +2,7 @@
 // The game-server protocol, apart from HTTP: one request in, one reply out. Every player
 // state lives in the storage, so any number of processes can serve one database.
 #include "Archivio.h"
+#include "Pagamenti.h"
 #include "Posta.h"
 
 #include <nlohmann/json.hpp>
@@ -32,9 +33,6 @@ struct Replica {
     std::string tipo, testo;
 };
 
-/// A payment provider with hosted checkout pages (see Pagamenti.h); none means card
-/// payments are off.
-class Pagamenti;
 class Google;
 
 class Servizio {
@@ -58,6 +56,7 @@ public:
     Replica gestisci(const Domanda& d);
 
     void impostaGoogle(Google* g) { google_ = g; }
+    /// The card-payment provider; none (the default) means card payments are off.
     void impostaPagamenti(Pagamenti* p) { pagamenti_ = p; }
     Archivio& archivio() { return archivio_; }
 
@@ -77,14 +76,24 @@ public:
     std::vector<Giocatore> elencoGiocatori();
     bool eliminaGiocatore(const std::string& email);
 
+    /// A webhook delivery of the payment provider (raw body and headers): only a verified
+    /// one changes anything, and a repeated one changes nothing more.
+    Replica eventoPagamento(const std::string& corpo, const Pagamenti::Intestazione& intestazione);
     /// Credits a paid checkout session once (the verified webhook); false when unknown.
     bool accreditaSessione(const std::string& evento, const std::string& sessione);
+    /// A checkout that will never be paid (expired, failed) stops waiting; false when unknown.
+    bool chiudiSessione(const std::string& sessione);
 
     static Replica errore(int stato, const std::string& codice, const std::string& messaggio);
 
 private:
     std::int64_t adesso() const;
     bool oltreLimite(const std::string& chiave, std::int64_t massimo);
+    /// The stored form of the request's token; none when it has no well-formed one.
+    static std::optional<std::string> hashGettone(const Domanda& d);
+    /// A token used since this needs no check beyond its existence: the one-statement
+    /// save and heartbeat take it as it is.
+    std::int64_t sogliaSvelta() const;
     std::optional<std::int64_t> autorizzato(Connessione& c, const Domanda& d);
     nlohmann::json rispostaAccesso(Connessione& c, std::int64_t id, const std::string& gettone);
     std::string nuovaSessione(Connessione& c, std::int64_t id, const nlohmann::json& corpo);
@@ -108,6 +117,7 @@ private:
     Replica acquisti(const Domanda& d);
 
     bool mandaCodice(const std::string& email, const std::string& codice);
+    void aggiornaAttesa(Connessione& c, std::int64_t giocatore);
 
     Archivio& archivio_;
     Posta& posta_;

@@ -1,6 +1,8 @@
 // brontavia-server: the game server, and its administration commands.
 #include "Archivio.h"
 #include "GoogleVero.h"
+#include "PagamentiStripe.h"
+#include "Produttore.h"
 #include "Posta.h"
 #include "Segreti.h"
 #include "ServerHttp.h"
@@ -27,6 +29,9 @@ const char* const uso =
     "uso: brontavia-server [--dati CARTELLA] [--porta N] [--ascolta INDIRIZZO] [--database postgresql://…]\n"
     "                      [--posta console|smtp://…|smtps://…] [--mittente \"Nome <indirizzo>\"] [--collaudo]\n"
     "                      [--tls-certificato FILE --tls-chiave FILE] [--google-id ID [--google-chiavi URL|FILE]]\n"
+    "                      [--pagamenti-api URL] [--secondi-richiesta N]\n"
+    "       card payments (Stripe Checkout) when the environment gives BRONTAVIA_STRIPE_CHIAVE (the secret\n"
+    "       key) and BRONTAVIA_STRIPE_WEBHOOK (the signing secret of the webhook at /pagamenti/stripe)\n"
     "       brontavia-server [--dati …|--database …] promo aggiungi CODICE MONETE DIAMANTI [USI] [SCADENZA AAAA-MM-GG]\n"
     "       brontavia-server [--dati …|--database …] promo elenco\n"
     "       brontavia-server [--dati …|--database …] giocatori elenco\n"
@@ -108,7 +113,8 @@ int amministra(Servizio& s, const std::vector<std::string>& a) {
 int main(int argc, char** argv) {
     std::string dati = ".", database, posta = "console", mittente = "Brontavia <noreply@brontavia.invalid>";
     std::string host = "127.0.0.1", certificato, chiave, idGoogle, chiaviGoogle = "https://www.googleapis.com/oauth2/v3/certs";
-    int porta = 0;
+    std::string apiPagamenti = "https://api.stripe.com";
+    int porta = 0, secondiRichiesta = 15;
     bool collaudo = false;
     std::vector<std::string> comando;
     for (int i = 1; i < argc; ++i) {
@@ -128,6 +134,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             porta = static_cast<int>(*n);
+        } else if (a == "--secondi-richiesta") {
+            const auto n = numero(valore());
+            if (!n || *n < 1 || *n > 3600) {
+                std::fputs(uso, stderr);
+                return 2;
+            }
+            secondiRichiesta = static_cast<int>(*n);
         } else if (a == "--ascolta") host = valore();
         else if (a == "--database") database = valore();
         else if (a == "--posta") posta = valore();
@@ -135,6 +148,7 @@ int main(int argc, char** argv) {
         else if (a == "--collaudo") collaudo = true;
         else if (a == "--google-id") idGoogle = valore();
         else if (a == "--google-chiavi") chiaviGoogle = valore();
+        else if (a == "--pagamenti-api") apiPagamenti = valore();
         else if (a == "--tls-certificato") certificato = valore();
         else if (a == "--tls-chiave") chiave = valore();
         else if (a == "--aiuto" || a == "--help") {
@@ -192,12 +206,42 @@ int main(int argc, char** argv) {
     }
     if (!comando.empty()) return amministra(servizio, comando);
 
+    // The provider's secrets come from the environment, never from the command line (which
+    // every user of the machine can read), and are never printed.
+    std::unique_ptr<PagamentiStripe> stripe;
+    {
+        const char* k = std::getenv("BRONTAVIA_STRIPE_CHIAVE");
+        const char* w = std::getenv("BRONTAVIA_STRIPE_WEBHOOK");
+        const bool conK = k && *k, conW = w && *w;
+        if (conK != conW) {
+            std::fputs("i pagamenti vogliono sia BRONTAVIA_STRIPE_CHIAVE sia BRONTAVIA_STRIPE_WEBHOOK\n", stderr);
+            return 2;
+        }
+        if (conK) {
+            PagamentiStripe::Opzioni po;
+            po.api = apiPagamenti;
+            po.chiave = k;
+            po.segretoWebhook = w;
+            po.ospite = produttore::ospite;
+            stripe = std::make_unique<PagamentiStripe>(std::move(po));
+            servizio.impostaPagamenti(stripe.get());
+        }
+        unsetenv("BRONTAVIA_STRIPE_CHIAVE");
+        unsetenv("BRONTAVIA_STRIPE_WEBHOOK");
+    }
+
     ServerHttp::Opzioni ho;
     ho.host = host;
     ho.porta = porta;
+    ho.secondiRichiesta = secondiRichiesta;
     ho.certificato = certificato;
     ho.chiave = chiave;
     ServerHttp http(servizio, ho);
+    if (stripe)
+        http.aggancia("pagamenti/stripe", [&servizio](const std::string& corpo, const std::function<std::string(const char*)>& h) {
+            const Replica r = servizio.eventoPagamento(corpo, h);
+            return std::make_pair(r.stato, r.oggetto.dump());
+        });
     const int presa = http.apri();
     if (presa < 0) {
         std::fprintf(stderr, "non riesco ad ascoltare su %s:%d\n", host.c_str(), porta);

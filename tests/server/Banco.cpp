@@ -3,6 +3,8 @@
 #include "Profilo.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <cerrno>
 #include <csignal>
@@ -291,6 +293,81 @@ nlohmann::json profiloVero(std::int64_t monete) {
     Profilo p;
     p.monete = monete;
     return nlohmann::json::parse(p.testoJson());
+}
+
+// ---- the payment provider --------------------------------------------------------------
+
+struct FornitoreFinto::Dentro {
+    httplib::Server http;
+    std::thread filo;
+    std::mutex m;
+    std::map<std::string, std::map<std::string, std::string>> sessioni;
+    int porta = 0;
+};
+
+FornitoreFinto::FornitoreFinto() : d_(new Dentro) {
+    d_->http.Post("/v1/checkout/sessions", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard l(d_->m);
+        if (req.get_header_value("Authorization") != std::string("Bearer ") + chiave) {
+            res.status = 401;
+            res.set_content(R"({"error":{"message":"Invalid API Key provided"}})", "application/json");
+            return;
+        }
+        if (guasto) {
+            res.status = 500;
+            res.set_content(R"({"error":{"message":"boom"}})", "application/json");
+            return;
+        }
+        const std::string id = "cs_test_" + std::to_string(d_->sessioni.size() + 1);
+        auto& campi = d_->sessioni[id];
+        for (const auto& [k, v] : req.params) campi[k] = v;
+        res.set_content(nlohmann::json{{"id", id}, {"object", "checkout.session"}, {"url", "https://checkout.stripe.com/c/pay/" + id}}.dump(),
+                        "application/json");
+    });
+    d_->porta = d_->http.bind_to_any_port("127.0.0.1");
+    d_->filo = std::thread([this] { d_->http.listen_after_bind(); });
+}
+
+FornitoreFinto::~FornitoreFinto() {
+    d_->http.stop();
+    d_->filo.join();
+}
+
+std::string FornitoreFinto::api() const { return "http://127.0.0.1:" + std::to_string(d_->porta); }
+
+std::map<std::string, std::string> FornitoreFinto::sessione(const std::string& id) {
+    std::lock_guard l(d_->m);
+    const auto it = d_->sessioni.find(id);
+    return it == d_->sessioni.end() ? std::map<std::string, std::string>{} : it->second;
+}
+
+std::string FornitoreFinto::firma(const std::string& corpo, std::int64_t t, const std::string& con) {
+    const std::string dati = std::to_string(t) + "." + corpo;
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    HMAC(EVP_sha256(), con.data(), static_cast<int>(con.size()), reinterpret_cast<const unsigned char*>(dati.data()), dati.size(), mac, &n);
+    std::string hex;
+    char b[3];
+    for (unsigned i = 0; i < n; ++i) {
+        std::snprintf(b, sizeof b, "%02x", mac[i]);
+        hex += b;
+    }
+    return "t=" + std::to_string(t) + ",v1=" + hex;
+}
+
+std::string FornitoreFinto::evento(const std::string& id, const std::string& tipo, const std::string& sessione,
+                                   const std::string& pagamento) {
+    return nlohmann::json{{"id", id}, {"object", "event"}, {"type", tipo},
+                          {"data", {{"object", {{"id", sessione}, {"object", "checkout.session"}, {"payment_status", pagamento}}}}}}
+        .dump();
+}
+
+int FornitoreFinto::consegna(int portaServer, const std::string& corpo, const std::string& intestazione) {
+    httplib::Client c("127.0.0.1", portaServer);
+    httplib::Headers h;
+    if (!intestazione.empty()) h.emplace("Stripe-Signature", intestazione);
+    const auto r = c.Post("/pagamenti/stripe", h, corpo, "application/json");
+    return r ? r->status : 0;
 }
 
 }  // namespace prova

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -110,5 +111,35 @@ private:
 
 /// A profile the game can read, as its own encoder writes it, with `monete` coins.
 nlohmann::json profiloVero(std::int64_t monete);
+
+/// A card-payment provider on the loopback: checkout sessions on its API as Stripe's
+/// (the server's secret key required), and webhooks signed as Stripe signs them.
+class FornitoreFinto {
+public:
+    static constexpr const char* chiave = "sk_test_chiave-di-prova-51Hk";
+    static constexpr const char* segreto = "whsec_segreto-di-prova-9Qz";
+
+    FornitoreFinto();
+    ~FornitoreFinto();
+    /// The address the server takes as `--pagamenti-api`.
+    std::string api() const;
+    /// The form fields a session was opened with (empty when unknown).
+    std::map<std::string, std::string> sessione(const std::string& id);
+
+    /// The "Stripe-Signature" header of `corpo` at time `t`, signed with `con`.
+    static std::string firma(const std::string& corpo, std::int64_t t, const std::string& con = segreto);
+    /// An event about a checkout session.
+    static std::string evento(const std::string& id, const std::string& tipo, const std::string& sessione,
+                              const std::string& pagamento = "paid");
+    /// Delivers a webhook to the server as the provider does; the reply's status.
+    static int consegna(int portaServer, const std::string& corpo, const std::string& intestazione);
+
+    /// The next sessions fail with status 500.
+    std::atomic<bool> guasto{false};
+
+private:
+    struct Dentro;
+    std::unique_ptr<Dentro> d_;
+};
 
 }  // namespace prova

@@ -6,6 +6,7 @@
 #include "Applicazione.h"
 #include "BancoFinestra.h"
 #include "EventoSpeciale.h"
+#include "Negozio.h"
 #include "Parametri.h"
 #include "Preferenze.h"
 #include "Prova.h"
@@ -13,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+
+#include <ctime>
 
 using nlohmann::json;
 
@@ -50,10 +53,10 @@ struct Esiti {
     bool aspetta() { return aspettaQt([this] { return finito; }); }
 };
 
-class ClienteVero : public SuOgniMotore {
+class ClienteVero : public ConPagamenti {
 protected:
     void SetUp() override {
-        SuOgniMotore::SetUp();
+        ConPagamenti::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // Self-test mode: the requests carry the test header, and the server gives codes back.
         qputenv("PV_PROVA", "prova");
@@ -148,7 +151,7 @@ TEST_P(ClienteVero, unGiocatoreDaDueDispositivi) {
     ASSERT_TRUE(aspettaQt([&] { return controllato; }));
     EXPECT_EQ(uno.stato(), Account::Stato::dentro);
 
-    // Promo codes, and purchases without a provider.
+    // Promo codes, and a card purchase.
     ASSERT_EQ(amministra({"promo", "aggiungi", "BENVENUTO", "500", "5"}).first, 0);
     std::optional<Esito<Account::Promo>> promo;
     uno.riscattaPromo(QStringLiteral("BENVENUTO"), [&](const Esito<Account::Promo>& r) { promo = r; });
@@ -160,16 +163,27 @@ TEST_P(ClienteVero, unGiocatoreDaDueDispositivi) {
     ASSERT_TRUE(aspettaQt([&] { return promo.has_value(); }));
     ASSERT_FALSE(promo->ok());
     EXPECT_EQ(promo->errore().codice, QStringLiteral("promo_usato"));
+    const auto& campione = Negozio::paccoCampione;
     std::optional<Esito<QUrl>> pagina;
-    uno.compra(6, 399, [&](const Esito<QUrl>& r) { pagina = r; });
+    uno.compra(campione.id, campione.centesimi, [&](const Esito<QUrl>& r) { pagina = r; });
     ASSERT_TRUE(aspettaQt([&] { return pagina.has_value(); }));
-    ASSERT_FALSE(pagina->ok());
-    EXPECT_EQ(pagina->errore().messaggio, QStringLiteral("I pagamenti con carta non sono attivi su questo server."));
-    std::optional<Esito<Account::Comprati>> comprati;
-    uno.comprati([&](const Esito<Account::Comprati>& r) { comprati = r; });
-    ASSERT_TRUE(aspettaQt([&] { return comprati.has_value(); }));
-    ASSERT_TRUE(comprati->ok());
-    EXPECT_EQ(comprati->valore(), Account::Comprati{});
+    ASSERT_TRUE(pagina->ok()) << pagina->errore().messaggio.toStdString();
+    EXPECT_EQ(pagina->valore().host(), QStringLiteral("checkout.stripe.com"));
+    const auto comprati = [&] {
+        std::optional<Esito<Account::Comprati>> c;
+        uno.comprati([&](const Esito<Account::Comprati>& r) { c = r; });
+        EXPECT_TRUE(aspettaQt([&] { return c.has_value(); }));
+        EXPECT_TRUE(c && c->ok());
+        return c && c->ok() ? c->valore() : Account::Comprati{-1};
+    };
+    EXPECT_EQ(comprati(), (Account::Comprati{0, 0, 0, false, true}));
+    // The provider confirms the payment: the goods are the player's.
+    const std::string sessione = pagina->valore().path().section(u'/', -1).toStdString();
+    EXPECT_EQ(FornitoreFinto::consegna(server->porta, FornitoreFinto::evento("evt_gioco", "checkout.session.completed", sessione),
+                                       FornitoreFinto::firma(FornitoreFinto::evento("evt_gioco", "checkout.session.completed", sessione),
+                                                             static_cast<std::int64_t>(std::time(nullptr)))),
+              200);
+    EXPECT_EQ(comprati(), (Account::Comprati{campione.diamanti, campione.monete, 1, true, false}));
 
     // Sign-out on one device; deletion on the other revokes everything.
     bool uscito = false;

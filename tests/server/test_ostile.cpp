@@ -314,6 +314,44 @@ TEST_P(Ostile, sigkillDuranteLeScritture) {
     }
 }
 
+// A client that drips its request, each piece well within the inactivity time-out, is cut
+// at the deadline of the whole request: in its head and in its body.
+TEST(Scadenza, richiestaGocciolataTagliata) {
+    Cartella dati;
+    ServerVivo server({"--dati", dati.percorso, "--secondi-richiesta", "2"});
+    ASSERT_GT(server.porta, 0);
+    struct Caso {
+        const char* nome;
+        std::string inizio, goccia;
+    };
+    const std::vector<Caso> casi{
+        {"testata", "POST /v1/entra HTTP/1.1\r\nHost: x\r\n", "X-Goccia: 1\r\n"},
+        {"corpo", "POST /v1/entra HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{\"a\":\"",
+         "aaaaaaaaaa"},
+    };
+    std::vector<std::thread> fili;
+    for (const auto& k : casi)
+        fili.emplace_back([&server, k] {
+            const int s = collega(server.porta);
+            ASSERT_GE(s, 0);
+            invia(s, k.inizio);
+            // Four drops a second for a minute, unless the server answers first.
+            int gocce = 0;
+            for (; gocce < 240; ++gocce) {
+                pollfd p{s, POLLIN, 0};
+                if (poll(&p, 1, 250) > 0 || !invia(s, k.goccia)) break;
+            }
+            const std::string r = leggiTutto(s, 10000);
+            close(s);
+            EXPECT_LT(gocce, 240) << k.nome;
+            EXPECT_EQ(statoDi(r), 408) << k.nome << ": " << r.substr(0, 300);
+            EXPECT_NE(r.find("\"errore\":\"tempo\""), std::string::npos) << k.nome;
+            EXPECT_NE(r.find("Connection: close"), std::string::npos) << k.nome;
+        });
+    for (auto& f : fili) f.join();
+    EXPECT_EQ(Cliente(server.porta).get("v1/stato").stato, 200);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motori, Ostile, ::testing::Values("sqlite", "postgresql"), [](const auto& i) { return i.param; });
 
 }  // namespace
