@@ -59,26 +59,6 @@ std::optional<Scenario> scenario(std::string_view nome) {
     return std::nullopt;
 }
 
-std::string_view nome(Scenario s) {
-    for (const auto& [n, v] : nomi)
-        if (v == s) return n;
-    return {};
-}
-
-bool esportazione(Scenario s) {
-    switch (s) {
-    case Scenario::fotoTavoli:
-    case Scenario::icona:
-    case Scenario::fotoScrignoApertura:
-    case Scenario::fotoWeb:
-    case Scenario::fotoImmagini:
-    case Scenario::fotoStecche:
-        return true;
-    default:
-        return false;
-    }
-}
-
 Torneo torneoProva(const std::string& giocatore, Specialita specialita, const std::optional<std::string>& vai) {
     Generatore casuale(11);
     Torneo t(TipoTorneo::tutti().at(1), specialita, giocatore, casuale);

@@ -57,10 +57,6 @@ enum class Scenario {
 
 /// The scenario of a name, compared exactly (case and blanks count); none for any other.
 std::optional<Scenario> scenario(std::string_view nome);
-/// The name of a scenario, as the environment writes it.
-std::string_view nome(Scenario s);
-/// The scenarios that export pictures and end the program.
-bool esportazione(Scenario s);
 
 /// The e-mail address of the sign-in waiting for its code, in a reserved example domain.
 inline constexpr std::string_view indirizzoEsempio = "giocatore@example.com";

@@ -445,21 +445,22 @@ QList<QObject*> Stecche::nodo(const std::vector<uint32_t>& lista, QObject* propr
     fusto->mappa = new TextureDisegnata(acero.get(), proprietario);
     Materiale* calcio = materiale(Qt::white, 0.25, 0, 1);
     calcio->mappa = new TextureDisegnata(trama.get(), proprietario);
-    struct Segmento { double da, a, raggio; Materiale* m; };
-    const Segmento segmenti[] = {
-        {0, 0.01, 0.0062, materiale(Disegni::colore(0.18, 0.42, 0.78), 0.95, 0, 0)},
-        {0.01, 0.032, 0.0064, materiale(Disegni::colore(0.96, 0.96, 0.96), 0.25, 0, 0.6)},
-        {0.032, 0.8, 0.0068, fusto},
-        {0.8, 0.825, 0.01, materiale(Stecche::metallo(livello).second, 0.2, 1, 0)},
-        {0.825, 1.4, 0.0112, calcio},
-        {1.4, 1.45, 0.0146, materiale(Disegni::colore(0.04, 0.04, 0.04), 0.7, 0, 0)},
+    // Tip, ferrule, shaft, joint, butt and bumper, along the profile.
+    Materiale* const materiali[Stecche::profilo.size()] = {
+        materiale(Disegni::colore(0.18, 0.42, 0.78), 0.95, 0, 0),
+        materiale(Disegni::colore(0.96, 0.96, 0.96), 0.25, 0, 0.6),
+        fusto,
+        materiale(Stecche::metallo(livello).second, 0.2, 1, 0),
+        calcio,
+        materiale(Disegni::colore(0.04, 0.04, 0.04), 0.7, 0, 0),
     };
     QList<QObject*> pezzi;
-    double prima = 0.0058;
-    for (const Segmento& s : segmenti) {
+    double prima = Stecche::raggioPunta;
+    for (size_t i = 0; i < Stecche::profilo.size(); ++i) {
+        const Stecche::Tratto& s = Stecche::profilo[i];
         auto* p = new PezzoTavolo(proprietario);
         p->geometria = new Geometria(Maglie::cono(s.da, prima, s.a, s.raggio, 48), proprietario);
-        p->materiale = s.m;
+        p->materiale = materiali[i];
         pezzi.append(p);
         prima = s.raggio;
     }

@@ -307,7 +307,7 @@ ScenaTavolo::ScenaTavolo(QObject* proprietario)
     m_manoBianca->setVisibile(false);
     m_manoBianca->setColore(Qt::white);
     m_stecca->setVisibile(false);
-    m_stecca->setScala(QVector3D(1, 1.7f, 1.7f));
+    m_stecca->setScala(QVector3D(1, float(Stecche::largaInScena), float(Stecche::largaInScena)));
     coloraStecca(Stecche::completa({}, 3));
 }
 
@@ -567,12 +567,72 @@ void ScenaTavolo::mostraGuida(const Previsione& p, V2 bianca, double lunghezza, 
 
 void ScenaTavolo::nascondiGuida() { m_guida->setVisibile(false); }
 
+ScenaTavolo::PosaStecca ScenaTavolo::posaStecca(V2 bianca, double direzione, double arretra, double alzata,
+                                                const std::vector<V2>& altre) {
+    const double R = Costanti::R;
+    const V2 d = V2::dir(direzione);
+    const V2 lato{-d.y, d.x};
+    // In the upright plane of the aiming line: s the distance behind the cue ball's
+    // centre, z the height over that centre; a ball beside the line stands off it by l.
+    struct Punto {
+        double s, z;
+    };
+    auto punta = [&](double indietro, double svolta) {
+        const double rho = R + 0.006 + indietro;
+        return Punto{rho * std::cos(svolta) - 0.004 * std::sin(svolta), rho * std::sin(svolta) + 0.004 * std::cos(svolta)};
+    };
+    // Whether the cue turned up by `svolta` clears every ball wherever its stroke takes
+    // it, from this pull-back to the strike.
+    const int tratti = int(std::ceil(std::max(arretra, 0.0) / 0.01));
+    auto libera = [&](double svolta) {
+        const double a = alzata + svolta;
+        const double ca = std::cos(a), sa = std::sin(a);
+        for (int k = 0; k <= tratti; ++k) {
+            const Punto t = punta(tratti > 0 ? arretra * k / tratti : arretra, svolta);
+            for (const V2 p : altre) {
+                const V2 q = p - bianca;
+                const double s = -q.dot(d), l = q.dot(lato);
+                const double lungo = (s - t.s) * ca - t.z * sa;
+                // Each length of the shaft counts as a cylinder as wide as its far end.
+                for (const Stecche::Tratto& tr : Stecche::profilo) {
+                    const double x = std::clamp(lungo, tr.da, tr.a);
+                    const double ds = t.s + x * ca - s, dz = t.z + x * sa;
+                    const double minima = R + Stecche::largaInScena * tr.raggio + 0.001;
+                    if (ds * ds + dz * dz + l * l < minima * minima) return false;
+                }
+            }
+        }
+        return true;
+    };
+    double svolta = 0;
+    if (!libera(0)) {
+        // The first coarse step that clears, then halved down towards the least turn.
+        const double limite = std::max(alzataMassima - alzata, 0.0);
+        double basso = 0, alto = 0.02;
+        while (alto < limite && !libera(alto)) basso = alto, alto += 0.02;
+        alto = std::min(alto, limite);
+        for (int k = 0; k < 6; ++k) {
+            const double mezzo = (basso + alto) / 2;
+            (libera(mezzo) ? alto : basso) = mezzo;
+        }
+        svolta = alto;
+    }
+    const Punto t = punta(arretra, svolta);
+    return {bianca - t.s * d, R + t.z, alzata + svolta};
+}
+
 void ScenaTavolo::mostraStecca(V2 bianca, double direzione, double arretra, double alzata) {
     m_stecca->setVisibile(true);
-    const V2 d = V2::dir(direzione);
-    const V2 t = bianca - (m_R + 0.006 + arretra) * d;
-    m_stecca->setPosizione(scenaDi(t, m_R + 0.004));
-    m_stecca->setRotazione(rotY(float(d.angolo() + pi)) * rotZ(float(alzata)));
+    // The balls on the table that the cue could meet: all but the cue ball.
+    std::vector<V2> altre;
+    for (const auto& [numero, nodo] : m_nodiPalle) {
+        if (numero == 0 || m_inBucaMostrate.count(numero)) continue;
+        const QVector3D p = nodo->posizione();
+        altre.push_back({p.x(), -p.z()});
+    }
+    const PosaStecca posa = posaStecca(bianca, direzione, arretra, alzata, altre);
+    m_stecca->setPosizione(scenaDi(posa.punta, posa.altezza));
+    m_stecca->setRotazione(rotY(float(V2::dir(direzione).angolo() + pi)) * rotZ(float(posa.alzata)));
 }
 
 void ScenaTavolo::nascondiStecca() { m_stecca->setVisibile(false); }

@@ -57,6 +57,24 @@ public:
 };
 
 namespace Stecche {
+/// One length of the 3D cue's shaft, from `da` to `a` metres off the tip, widening to
+/// `raggio` at its far end.
+struct Tratto {
+    double da, a, raggio;
+};
+/// The 3D cue's lengths from the tip (radius `raggioPunta`) to the butt.
+inline constexpr double raggioPunta = 0.0058;
+inline constexpr std::array<Tratto, 6> profilo{{
+    {0, 0.01, 0.0062},
+    {0.01, 0.032, 0.0064},
+    {0.032, 0.8, 0.0068},
+    {0.8, 0.825, 0.01},
+    {0.825, 1.4, 0.0112},
+    {1.4, 1.45, 0.0146},
+}};
+/// How much wider than its model the table scene draws the cue across its shaft.
+inline constexpr double largaInScena = 1.7;
+
 /// The 3D cue of a colour list: its six segments (mesh and material each), tip at the
 /// origin, butt at x = 1.45 m, owned by `proprietario`. A list shorter than three
 /// colours takes the first catalogue cue's. Its pictures are drawn at `scala` times their
@@ -193,6 +211,21 @@ public:
     void nascondiGuida();
     void mostraStecca(V2 bianca, double direzione, double arretra, double alzata = 0.1);
     void nascondiStecca();
+    /// Where the cue lies: its tip (a table point, and its height over the cloth) and the
+    /// lift of its butt, in radians.
+    struct PosaStecca {
+        V2 punta;
+        double altezza;
+        double alzata;
+    };
+    /// The cue behind the cue ball at `bianca`, aimed along `direzione`: its tip on the
+    /// aiming line R + 6 mm + `arretra` behind the cue ball's centre, 4 mm above it, the
+    /// butt raised by `alzata`. When a ball of `altre` (centres on the table) would be in
+    /// the way of the cue so placed, the cue turns up about the cue ball's centre, as a
+    /// player raises the butt over a ball touching the cue ball, by the least angle that
+    /// clears every one of them (the turn stops at `alzataMassima`).
+    static PosaStecca posaStecca(V2 bianca, double direzione, double arretra, double alzata, const std::vector<V2>& altre);
+    static constexpr double alzataMassima = 1.3;
     /// Replaces the cue model when the list holds exactly three colours.
     void coloraStecca(const std::vector<uint32_t>& colori);
 

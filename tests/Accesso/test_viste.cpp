@@ -156,6 +156,28 @@ protected:
         EXPECT_TRUE(scatta(finestra, ::foto(QLatin1String(nome))));
     }
 
+    /// The layout check on the visible item named `radice`, at both sizes of the check,
+    /// each photographed as `nome` and the size; the window's size comes back after.
+    void impaginazioneSana(const QString& radice, const QString& nome) {
+        const QSize prima = finestra->size();
+        for (const QSize misura : misureImpaginazione) {
+            const QString lato = QStringLiteral("%1x%2").arg(misura.width()).arg(misura.height());
+            SCOPED_TRACE((nome + QLatin1Char(' ') + lato).toStdString());
+            ASSERT_TRUE(ridimensionaFinestra(finestra, misura));
+            scena->setSize(misura);
+            fotogramma();
+            fotogramma();
+            QQuickItem* r = trova(radice);
+            ASSERT_TRUE(r) << radice.toStdString();
+            pulsazioniARiposo(r);
+            EXPECT_IMPAGINAZIONE_SANA(r);
+            EXPECT_TRUE(scatta(finestra, ::foto(nome + QLatin1Char('_') + lato)));
+        }
+        ASSERT_TRUE(ridimensionaFinestra(finestra, prima));
+        scena->setSize(prima);
+        fotogramma();
+    }
+
     /// A visible item named `nome` (through the visual tree); null when there is none.
     QQuickItem* trova(const QString& nome) const {
         for (QQuickItem* i : discendenti(finestra->contentItem()))
@@ -304,6 +326,7 @@ TEST_F(VisteAccesso, RegistrazioneCodiceSbagliatoCodiceNuovoEIngresso) {
     EXPECT_EQ(testoDi("reinvia", "testo"), QStringLiteral("Invia di nuovo tra 30 s"));
     EXPECT_FALSE(trova("reinvia")->isEnabled());
     foto("accesso_codice");
+    impaginazioneSana(QStringLiteral("schermoAccesso"), QStringLiteral("impaginazione_codice"));
 
     // Letters and signs never reach the field; a wrong code is sent at its sixth digit.
     const QString giusto = server->codiceDi(QStringLiteral("lia@prova.it"));
@@ -319,6 +342,7 @@ TEST_F(VisteAccesso, RegistrazioneCodiceSbagliatoCodiceNuovoEIngresso) {
     EXPECT_TRUE(trova("campoCodice")->property("text").toString().isEmpty());
     EXPECT_TRUE(trova("campoCodice")->hasActiveFocus());
     foto("accesso_codice_sbagliato");
+    impaginazioneSana(QStringLiteral("schermoAccesso"), QStringLiteral("impaginazione_codice_sbagliato"));
 
     // The countdown reaches 0 (brought near its end here), and a new code is asked for.
     QObject* passo = trova("passoCodiceVista");
@@ -405,6 +429,7 @@ TEST_F(VisteAccesso, GoogleConPassoDelNomeEAnnulla) {
     EXPECT_EQ(testoDi("indirizzoGoogle"), QStringLiteral("nuovo@prova.it"));
     EXPECT_FALSE(attivo("crea"));
     foto("accesso_nome_google");
+    impaginazioneSana(QStringLiteral("schermoAccesso"), QStringLiteral("impaginazione_nome_google"));
     ASSERT_TRUE(clicca("tornaIndietro"));
     ASSERT_TRUE(aspetta([&] { return trova("modulo") != nullptr && trova("passoNomeGoogleVista") == nullptr; }));
     EXPECT_FALSE(app->account()->attesaGoogle());
@@ -516,6 +541,7 @@ TEST_F(VisteAccesso, AreaPersonaleStatisticheEliminazioneRifiutataEUscita) {
                QStringLiteral("Progressi salvati sul tuo account");
     }));
     foto("area");
+    impaginazioneSana(QStringLiteral("finestraArea"), QStringLiteral("impaginazione_area"));
 
     // A refused deletion: the server's sentence, the confirmation kept with the password.
     ASSERT_TRUE(clicca("eliminaAccount"));
@@ -531,6 +557,7 @@ TEST_F(VisteAccesso, AreaPersonaleStatisticheEliminazioneRifiutataEUscita) {
     ASSERT_TRUE(aspetta([&] { return testoDi("errorePassword") == QStringLiteral("La password non è giusta."); }));
     EXPECT_EQ(app->account()->stato(), Account::Stato::dentro);
     foto("area_elimina_rifiutata");
+    impaginazioneSana(QStringLiteral("finestraArea"), QStringLiteral("impaginazione_area_elimina"));
     ASSERT_TRUE(clicca("annullaPassword"));
     ASSERT_TRUE(aspetta([&] { return trova("piede") != nullptr; }));
     ASSERT_TRUE(clicca("eliminaAccount"));
@@ -583,6 +610,7 @@ TEST_F(VisteAccesso, EliminazioneConGoogle) {
     EXPECT_EQ(trova("continuaGoogle")->findChild<QQuickItem*>("testoGoogle")->property("text").toString(),
               QStringLiteral("Completa nel browser…"));
     foto("area_elimina_google");
+    impaginazioneSana(QStringLiteral("finestraArea"), QStringLiteral("impaginazione_area_google"));
     ASSERT_TRUE(clicca("annullaGoogle"));
     ASSERT_TRUE(aspetta([&] { return !trova("finestraArea")->property("lavoro").toBool(); }));
     EXPECT_FALSE(trova("errorePassword"));

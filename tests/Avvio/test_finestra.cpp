@@ -5,7 +5,9 @@
 #include <QPointer>
 
 #include "Banco.h"
+#include "Gioco.h"
 #include "SalaMenu.h"
+#include "ScenaTavolo.h"
 #include "Suoni.h"
 
 TEST_F(Entrata, unaFinestraBrontaviaSenzaCorniceNonPiuPiccolaDi1100Per700) {
@@ -154,6 +156,52 @@ TEST_F(Entrata, unaPartitaDallaHomeEIndietro) {
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("partita"))));
     app->impostaSchermo(Schermo::home);
     ASSERT_TRUE(aspetta([&] { return elemento("telaHome") != nullptr && elemento("vistaGioco") == nullptr; }));
+}
+
+// The cue stands nearer the camera than the table, and still lies under the screen's
+// controls: laid across the power bar, it leaves the bar's picture as it was.
+TEST_F(Entrata, LaSteccaPassaSottoIComandi) {
+    app->giocaInDue(false);
+    ASSERT_TRUE(aspetta([&] { return elemento("vistaGioco") != nullptr && elemento("telaHome") == nullptr; }));
+    Gioco* g = app->gioco();
+    ASSERT_TRUE(aspetta([&] { return g->fase() == Fase::pallaInMano || g->fase() == Fase::mira; }));
+    if (g->fase() == Fase::pallaInMano) g->posaBianca();
+    ASSERT_EQ(g->fase(), Fase::mira);
+    // The table comes after its first frames (a software rasteriser draws it slowly).
+    ASSERT_TRUE(aspetta([&] {
+        if (!fotogrammi(1)) return false;
+        const QImage img = w->grabWindow();
+        const QColor panno = img.pixelColor(img.width() / 2, img.height() / 2);
+        return panno.blueF() > panno.redF() + 0.1;
+    }, 120000));
+    QQuickItem* barra = elemento("barraPotenza");
+    ASSERT_TRUE(barra);
+    ASSERT_TRUE(aspetta([&] { return barra->opacity() >= 1 && fotogrammi(1); }));
+    const QRect dove = barra->mapRectToScene(QRectF(0, 0, barra->width(), barra->height())).toAlignedRect() & QRect(QPoint(0, 0), w->size());
+    // Aimed to the right, the cue runs left from the cue ball, over the rail and the bar.
+    auto fotoBarra = [&](bool stecca) {
+        if (stecca)
+            g->puntaVerso(g->bianca() + V2{1, 0});
+        else
+            ScenaTavolo::principale->nascondiStecca();
+        EXPECT_TRUE(fotogrammi(3));
+        return w->grabWindow();
+    };
+    const QImage senza = fotoBarra(false);
+    const QImage con = fotoBarra(true);
+    EXPECT_TRUE(con.save(foto(QStringLiteral("stecca-sotto-i-comandi"))));
+    // The cue is on screen: it crosses the table between the cue ball and the bar.
+    int steccaSulTavolo = 0;
+    for (int x = dove.right() + 1; x < dove.right() + 200; ++x)
+        for (int y = dove.top(); y <= dove.bottom(); ++y) steccaSulTavolo += con.pixel(x, y) != senza.pixel(x, y);
+    EXPECT_GT(steccaSulTavolo, 50);
+    int diversi = 0;
+    for (int x = dove.left(); x <= dove.right(); ++x)
+        for (int y = dove.top(); y <= dove.bottom(); ++y) {
+            const QColor a = con.pixelColor(x, y), b = senza.pixelColor(x, y);
+            diversi += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24;
+        }
+    EXPECT_EQ(diversi, 0) << "the cue shows over the power bar (" << dove.x() << "," << dove.y() << " " << dove.width() << "x" << dove.height() << ")";
 }
 
 // Each of the game's windows over the home is the real one: it comes when its field asks

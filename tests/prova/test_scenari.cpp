@@ -11,40 +11,57 @@ namespace {
 
 using Prova::Scenario;
 
+// Every scenario by its one name, in the order the names are compared; any other text,
+// however near, runs nothing.
 TEST(Scenari, nomiEsatti) {
-    const std::pair<const char*, std::optional<Scenario>> casi[] = {
+    const std::pair<const char*, Scenario> nomi[] = {
         {"tornei", Scenario::tornei},
+        {"tabellone", Scenario::tabellone},
         {"torneo-gioca", Scenario::torneoGioca},
+        {"eventi", Scenario::eventi},
         {"evento", Scenario::evento},
         {"evento-auto", Scenario::eventoAuto},
+        {"carriera", Scenario::carriera},
+        {"partita", Scenario::partita},
         {"partita-auto", Scenario::partitaAuto},
+        {"codice", Scenario::codice},
+        {"account", Scenario::account},
+        {"comandi", Scenario::comandi},
+        {"mira", Scenario::mira},
+        {"festa", Scenario::festa},
+        {"effetti", Scenario::effetti},
+        {"perde", Scenario::perde},
+        {"vince", Scenario::vince},
+        {"vittoria", Scenario::vittoria},
+        {"foto-tavoli", Scenario::fotoTavoli},
+        {"icona", Scenario::icona},
         {"foto-scrigno-apertura", Scenario::fotoScrignoApertura},
+        {"foto-web", Scenario::fotoWeb},
+        {"foto-immagini", Scenario::fotoImmagini},
+        {"foto-stecche", Scenario::fotoStecche},
+        {"negozio", Scenario::negozio},
+        {"area", Scenario::area},
+        {"premio-volto", Scenario::premioVolto},
+        {"missioni", Scenario::missioni},
+        {"strada", Scenario::strada},
+        {"trofei", Scenario::trofei},
+        {"premio", Scenario::premio},
+        {"ricco", Scenario::ricco},
+        {"ruota", Scenario::ruota},
         {"ruota-gira", Scenario::ruotaGira},
+        {"scrigno", Scenario::scrigno},
         {"scrigno-apri", Scenario::scrignoApri},
         {"auto", Scenario::automatica},
         {"fine", Scenario::fine},
-        {"", std::nullopt},
-        {"Tornei", std::nullopt},
-        {"tornei ", std::nullopt},
-        {" partita", std::nullopt},
-        {"foto", std::nullopt},
     };
-    for (const auto& [testo, s] : casi) EXPECT_EQ(Prova::scenario(testo), s) << '"' << testo << '"';
-}
-
-TEST(Scenari, ogniNomeTornaAlSuoScenario) {
-    std::set<std::string_view> visti;
-    for (int k = 0; k <= static_cast<int>(Scenario::fine); ++k) {
-        const auto s = static_cast<Scenario>(k);
-        const auto n = Prova::nome(s);
-        ASSERT_FALSE(n.empty());
-        EXPECT_TRUE(visti.insert(n).second) << n;
-        EXPECT_EQ(Prova::scenario(n), s) << n;
+    std::set<Scenario> nominati;
+    for (const auto& [testo, s] : nomi) {
+        EXPECT_EQ(Prova::scenario(testo), s) << testo;
+        nominati.insert(s);
     }
-    EXPECT_EQ(visti.size(), 38u);
-    int esportazioni = 0;
-    for (int k = 0; k <= static_cast<int>(Scenario::fine); ++k) esportazioni += Prova::esportazione(static_cast<Scenario>(k));
-    EXPECT_EQ(esportazioni, 6);
+    EXPECT_EQ(nominati.size(), static_cast<size_t>(Scenario::fine) + 1) << "every scenario has a name";
+    for (const char* testo : {"", "Tornei", "tornei ", " partita", "foto", "automatica", "fotoTavoli"})
+        EXPECT_EQ(Prova::scenario(testo), std::nullopt) << '"' << testo << '"';
 }
 
 TEST(TorneoProva, preparatoConSeme11) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "ScenaTavolo.h"
 #include "aiuto.h"
@@ -119,4 +120,77 @@ TEST(Stecca, coloriSoloATre) {
     EXPECT_NE(s.pezziStecca(), prima);
     EXPECT_EQ(s.pezziStecca().size(), 6);
     EXPECT_EQ(s.coloriStecca(), (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF}));
+}
+
+namespace {
+// The least distance from `c` to the cue as the scene draws it: every edge of every
+// triangle of its pieces, placed by the pieces' and the cue node's transforms (a cone's
+// faces lie within a hair of their edges).
+double distanzaDallaStecca(const ScenaTavolo& s, QVector3D c) {
+    const Nodo3D* n = s.stecca();
+    double minima = 1e9;
+    for (QObject* o : s.pezziStecca()) {
+        auto* pezzo = qobject_cast<PezzoTavolo*>(o);
+        const QByteArray v = pezzo->geometria->vertexData();
+        const QByteArray ix = pezzo->geometria->indexData();
+        const int passo = pezzo->geometria->stride();
+        auto punto = [&](uint32_t k) {
+            float xyz[3];
+            std::memcpy(xyz, v.constData() + qsizetype(k) * passo, sizeof xyz);
+            const QVector3D m = pezzo->posizione + pezzo->rotazione.rotatedVector(pezzo->scala * QVector3D(xyz[0], xyz[1], xyz[2]));
+            return n->posizione() + n->rotazione().rotatedVector(n->scala() * m);
+        };
+        const auto* indici = reinterpret_cast<const uint32_t*>(ix.constData());
+        const qsizetype quanti = ix.size() / qsizetype(sizeof(uint32_t));
+        for (qsizetype t = 0; t + 2 < quanti; t += 3) {
+            const QVector3D a = punto(indici[t]), b = punto(indici[t + 1]), d = punto(indici[t + 2]);
+            for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, d}, std::pair{d, a}}) {
+                const QVector3D pq = q - p;
+                const float l2 = QVector3D::dotProduct(pq, pq);
+                const float k = l2 > 0 ? std::clamp(QVector3D::dotProduct(c - p, pq) / l2, 0.0f, 1.0f) : 0.0f;
+                minima = std::min(minima, double((p + k * pq - c).length()));
+            }
+        }
+    }
+    return minima;
+}
+}  // namespace
+
+// A ball near the cue ball, behind it or in the shaft's way: the cue is raised over it and
+// touches neither ball, drawn back or striking; a ball off its path leaves the cue where
+// it always lies.
+TEST(Stecca, passaSopraLePalleSulSuoCammino) {
+    struct Caso {
+        const char* nome;
+        double dietro, lato;  // the other ball from the cue ball's centre, along −aim and across
+        bool alzata;
+    };
+    const Caso casi[] = {
+        {"touching behind", 2 * R, 0, true},
+        {"touching behind at an angle", 2 * R * std::cos(0.7), 2 * R * std::sin(0.7), true},
+        {"under the shaft", 0.25, 0, true},
+        {"touching beside", 0, 2 * R, false},
+        {"off the shaft", 0.4, 0.08, false},
+    };
+    const V2 b{0.1, 0.05};
+    for (const Caso& c : casi)
+        for (const double direzione : {0.3, 2.5, -1.9})
+            for (const double arretra : {0.0, 0.24}) {
+                SCOPED_TRACE(testing::Message() << c.nome << ", direction " << direzione << ", pull-back " << arretra);
+                const V2 d = V2::dir(direzione), lato{-d.y, d.x};
+                const V2 altra = b - c.dietro * d + c.lato * lato;
+                ScenaTavolo s;
+                s.preparaPalle(Mondo({Palla(0, b), Palla(3, altra)}));
+                s.mostraStecca(b, direzione, arretra);
+                EXPECT_GE(distanzaDallaStecca(s, QVector3D(float(altra.x), float(R), float(-altra.y))), R - 3e-4);
+                EXPECT_GE(distanzaDallaStecca(s, QVector3D(float(b.x), float(R), float(-b.y))), R - 3e-4);
+                const V2 punta = b - (R + 0.006 + arretra) * d;
+                const QVector3D fusto = s.stecca()->rotazione().rotatedVector(QVector3D(1, 0, 0));
+                if (c.alzata) {
+                    EXPECT_GT(fusto.y(), std::sin(0.1) + 0.01);
+                } else {
+                    vicino3(s.stecca()->posizione(), QVector3D(float(punta.x), float(R + 0.004), float(-punta.y)));
+                    EXPECT_NEAR(fusto.y(), std::sin(0.1), 1e-4);
+                }
+            }
 }
