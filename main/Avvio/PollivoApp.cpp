@@ -13,6 +13,7 @@
 
 #include "AdattatoreScena.h"
 #include "Comandi.h"
+#include "PrimoFotogramma.h"
 #include "VTAggiornamento.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
@@ -134,6 +135,11 @@ void PollivoApp::contenutoGuasto() {
 }
 
 void PollivoApp::contenutoVisibile() {
+    // The measuring tools time the scenarios from here.
+    if (std::getenv("PV_TEMPI")) {
+        std::fprintf(stderr, "CONTENUTO %.3f\n", PrimoFotogramma::secondiDallAvvio());
+        std::fflush(stderr);
+    }
     if (qEnvironmentVariableIsSet("PV_PROVA")) avviaProva(qEnvironmentVariable("PV_PROVA"));
 }
 
