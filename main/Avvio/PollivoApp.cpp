@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <QQuick3D>
 #include <QQuickGraphicsConfiguration>
+#include <QStyleHints>
 #include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "AdattatoreScena.h"
 #include "Comandi.h"
 #include "PrimoFotogramma.h"
+#include "Risparmio.h"
 #include "VTAggiornamento.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
@@ -74,6 +76,9 @@ PollivoApp::~PollivoApp() {
 }
 
 bool PollivoApp::apri() {
+    // On a software rasteriser each blink of a text cursor costs the whole window's frame:
+    // there the cursor stays lit, and a screen at rest draws nothing.
+    if (Risparmio::condiviso()->attivo()) QGuiApplication::styleHints()->setCursorFlashTime(0);
     m_motore = std::make_unique<QQmlApplicationEngine>();
     m_motore->setInitialProperties({{QStringLiteral("aggiornamento"), QVariant::fromValue<QObject*>(m_aggiornamento)},
                                     {QStringLiteral("comandi"), QVariant::fromValue<QObject*>(m_comandi)}});
