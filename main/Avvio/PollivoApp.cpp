@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <QQuick3D>
 #include <QQuickGraphicsConfiguration>
+#include <QStyleHints>
 #include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -13,6 +14,8 @@
 
 #include "AdattatoreScena.h"
 #include "Comandi.h"
+#include "PrimoFotogramma.h"
+#include "Risparmio.h"
 #include "VTAggiornamento.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_ScenaPlugin)
@@ -73,6 +76,9 @@ PollivoApp::~PollivoApp() {
 }
 
 bool PollivoApp::apri() {
+    // On a software rasteriser each blink of a text cursor costs the whole window's frame:
+    // there the cursor stays lit, and a screen at rest draws nothing.
+    if (Risparmio::condiviso()->attivo()) QGuiApplication::styleHints()->setCursorFlashTime(0);
     m_motore = std::make_unique<QQmlApplicationEngine>();
     m_motore->setInitialProperties({{QStringLiteral("aggiornamento"), QVariant::fromValue<QObject*>(m_aggiornamento)},
                                     {QStringLiteral("comandi"), QVariant::fromValue<QObject*>(m_comandi)}});
@@ -134,6 +140,11 @@ void PollivoApp::contenutoGuasto() {
 }
 
 void PollivoApp::contenutoVisibile() {
+    // The measuring tools time the scenarios from here.
+    if (std::getenv("PV_TEMPI")) {
+        std::fprintf(stderr, "CONTENUTO %.3f\n", PrimoFotogramma::secondiDallAvvio());
+        std::fflush(stderr);
+    }
     if (qEnvironmentVariableIsSet("PV_PROVA")) avviaProva(qEnvironmentVariable("PV_PROVA"));
 }
 

@@ -110,6 +110,27 @@ Item {
         }
     }
 
+    // On a software rasteriser, under a window that covers it whole (the wheel, the chest,
+    // the presented prize) the screen shows as a still picture taken as the window
+    // completes its entrance: the screen itself is no longer drawn, and its live table
+    // stands still. The match's table, drawn straight onto the window, cannot be taken:
+    // there the screen stays live.
+    readonly property bool schermoFermo: Risparmio.attivo && zonaSchermo.nome !== "partita"
+                                         && (stratoRuota.fase === 1 || stratoScrigno.fase === 1
+                                             || stratoPremio.fase === 1)
+    Loader {
+        id: fotoSchermo
+        objectName: "fotoSchermo"
+        anchors.fill: zonaSchermo
+        visible: zonaSchermo.visible
+        active: radice.schermoFermo
+        sourceComponent: ShaderEffectSource {
+            sourceItem: zonaSchermo
+            live: false
+            hideSource: true
+        }
+    }
+
     // A screen with its transition: home and the match fade; the career, tournaments and
     // events move in and out at the trailing edge; the shop at the bottom edge.
     Component {
@@ -156,6 +177,7 @@ Item {
     // ---- 2 to 6: the game's windows ----
 
     Strato {
+        id: stratoRuota
         objectName: "ruota"
         voluto: radice.app.mostraRuota
         scalaIniziale: 0.8
@@ -219,12 +241,13 @@ Item {
         sourceComponent: FinestraPremioMostrato { app: radice.app; premio: stratoPremio.tenuto }
     }
 
-    // Under the chest and the presented prize (nine tenths black) the menus' live table
-    // stands still: the window in front keeps every frame for itself.
+    // Under the chest and the presented prize (nine tenths black), and under any window
+    // over a still picture, the menus' live table stands still: the window in front keeps
+    // every frame for itself.
     Binding {
         target: SalaMenu
         property: "coperta"
-        value: stratoScrigno.fase === 1 || stratoPremio.fase === 1
+        value: stratoScrigno.fase === 1 || stratoPremio.fase === 1 || radice.schermoFermo
     }
     // The backdrop outlives this view: it is never left standing still behind it.
     Component.onDestruction: SalaMenu.coperta = false

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include "ContaFotogrammi.h"
 #include "FotoScrigno.h"
 #include "PollivoApp.h"
 #include "PrimoFotogramma.h"
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
     // A window that cannot be made (a missing QML module, for one) ends the program.
     if (!entrata.apri()) return 1;
     PrimoFotogramma::segui(entrata.finestra());
+    ContaFotogrammi::stampa(entrata.finestra());
     return QGuiApplication::exec();
 }

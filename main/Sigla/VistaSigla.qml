@@ -44,6 +44,8 @@ Item {
         sourceComponent: VistaTavolo {
             scena: film.scena
             inquadra: false
+            // On a software rasteriser drawn smaller, then stretched (Risparmio.scala).
+            scalaResa: Risparmio.scala(height * rapportoPixel)
             cameraAttiva: occhio
 
             PerspectiveCamera {

@@ -3,7 +3,8 @@ import Brontavia.Interfaccia
 
 // A gold border inside a rounded rectangle (corner `raggio`: 0 for a rectangle, half the
 // shorter side for a capsule or circle) with a white glint that runs clockwise around it
-// once every `giro` seconds, from the moment it comes on screen.
+// once every `giro` seconds, from the moment it comes on screen; where the looping
+// ornaments hold still (Ornamenti.fermi) the glint stays at the start of its run.
 Item {
     id: radice
 
@@ -24,7 +25,8 @@ Item {
             to: 1
             duration: radice.giro * 1000
             loops: Animation.Infinite
+            running: !Ornamenti.fermi
         }
     }
-    onVisibleChanged: if (visible) corsa.restart()
+    onVisibleChanged: if (visible && !Ornamenti.fermi) corsa.restart()
 }

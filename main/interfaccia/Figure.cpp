@@ -13,6 +13,7 @@
 #include "Particelle.h"
 #include "Pittura.h"
 #include "Premi.h"
+#include "Risparmio.h"
 #include "Ritratti.h"
 #include "ScenaTavolo.h"
 #include "Stile.h"
@@ -519,9 +520,12 @@ TelaCheGira::TelaCheGira(double gradiAlSecondo, QQuickItem* parent)
 double TelaCheGira::giroOra() const { return std::fmod(orologio() * m_gradiAlSecondo, 360); }
 
 void TelaCheGira::itemChange(ItemChange modifica, const ItemChangeData& dato) {
+    // A software rasteriser shows it still, at the turn it had when it came on screen: a
+    // turn at every frame would keep the whole window drawing.
     if (modifica == ItemSceneChange) {
         disconnect(m_giro);
-        if (dato.window) m_giro = connect(dato.window, &QQuickWindow::afterAnimating, this, &TelaCheGira::gira);
+        if (dato.window && !Risparmio::condiviso()->attivo())
+            m_giro = connect(dato.window, &QQuickWindow::afterAnimating, this, &TelaCheGira::gira);
     }
     Tela::itemChange(modifica, dato);
     if (modifica == ItemVisibleHasChanged || modifica == ItemSceneChange) gira();
@@ -529,7 +533,7 @@ void TelaCheGira::itemChange(ItemChange modifica, const ItemChangeData& dato) {
 
 void TelaCheGira::gira() {
     setRotation(giroOra());
-    if (isVisible() && !fermo() && window()) window()->update();
+    if (isVisible() && !fermo() && window() && m_giro) window()->update();
 }
 
 TelaAnello::TelaAnello(QQuickItem* parent) : TelaCheGira(200, parent) {}
@@ -641,7 +645,10 @@ void TelaScintille::disegna(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-TelaScintilleBordo::TelaScintilleBordo(QQuickItem* parent) : Tela(parent) { impostaAnimato(true); }
+// The sparkles loop for ever: a software rasteriser shows them still.
+TelaScintilleBordo::TelaScintilleBordo(QQuickItem* parent) : Tela(parent) {
+    impostaAnimato(!Risparmio::condiviso()->attivo());
+}
 
 void TelaScintilleBordo::disegna(QPainter& p, const QRectF& r) {
     p.save();

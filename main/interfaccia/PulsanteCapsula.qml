@@ -3,7 +3,8 @@ import Brontavia.Interfaccia
 
 // The capsule button. An inactive one is grey, faint and dimmed, yet still takes clicks
 // (and the pointing hand) without acting. A pulsing one swells to 1.06 and glows in its
-// colour, 0.7 s each way, from the moment it comes on screen.
+// colour, 0.7 s each way, from the moment it comes on screen; where the looping
+// ornaments hold still (Ornamenti.fermi) it glows at rest without swelling.
 Item {
     id: radice
 
@@ -69,7 +70,7 @@ Item {
     }
     // The pulse starts when a pulsing button comes on screen, and never stops there.
     function comparso() {
-        if (pulsa && visible && !battito.running) battito.start()
+        if (pulsa && visible && !battito.running && !Ornamenti.fermi) battito.start()
     }
     Component.onCompleted: comparso()
     onVisibleChanged: comparso()

@@ -2,7 +2,8 @@ import QtQuick
 import Brontavia.Interfaccia
 
 // Slow light rays: drawn once and turned as one layer, one clockwise turn every 46 s
-// from the moment they come on screen.
+// from the moment they come on screen; still where the looping ornaments hold still
+// (Ornamenti.fermi).
 Item {
     id: radice
 
@@ -22,7 +23,8 @@ Item {
             duration: 46000
             loops: Animation.Infinite
             direction: RotationAnimation.Clockwise
+            running: !Ornamenti.fermi
         }
     }
-    onVisibleChanged: if (visible) giro.restart()
+    onVisibleChanged: if (visible && !Ornamenti.fermi) giro.restart()
 }

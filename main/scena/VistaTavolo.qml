@@ -25,6 +25,11 @@ Item {
     /// themselves (a pass over the frame costs a software rasteriser more than the
     /// table does) and the glow is left out.
     readonly property bool ritoccoPartita: cameraAttiva === cameraPartita
+    /// The scale the 3D picture is drawn at before it is stretched to the view's size, for
+    /// a view drawn through a texture of its own (a view straight onto the window is
+    /// always drawn whole): 1 draws every pixel.
+    property real scalaResa: 1
+    readonly property real scalaDisegno: leggero && diretta ? 1 : Math.max(0.25, Math.min(1, scalaResa))
     /// The camera the view looks through: the match camera unless the user puts one of
     /// its own among the view's children (the intro and the menu backdrop do).
     property Camera cameraAttiva: cameraPartita
@@ -32,7 +37,10 @@ Item {
     default property alias aggiunte: aggiunte.data
 
     /// The view point (x, y in pixels; z the depth) of a scene point.
-    function proietta(punto) { return vista.mapFrom3DScene(punto) }
+    function proietta(punto) {
+        const p = vista.mapFrom3DScene(punto)
+        return Qt.vector3d(p.x / scalaDisegno, p.y / scalaDisegno, p.z)
+    }
 
     readonly property real rapportoPixel: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     // Where the view's first pixel lies in the frame it is drawn into (bottom-left
@@ -119,7 +127,10 @@ Item {
         // one, else the drawn one.
         Texture { id: ambienteFile; source: radice.scena.fileAmbiente }
         Texture { id: ambienteDisegnato; textureData: CopiaTexture { sorgente: radice.scena.texAmbiente } }
-        anchors.fill: parent
+        width: radice.width * radice.scalaDisegno
+        height: radice.height * radice.scalaDisegno
+        transformOrigin: Item.TopLeft
+        scale: 1 / radice.scalaDisegno
         camera: radice.cameraAttiva
         renderMode: radice.leggero && radice.diretta ? View3D.Underlay : View3D.Offscreen
 

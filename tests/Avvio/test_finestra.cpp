@@ -6,6 +6,7 @@
 
 #include "Banco.h"
 #include "Gioco.h"
+#include "Risparmio.h"
 #include "SalaMenu.h"
 #include "ScenaTavolo.h"
 #include "Suoni.h"
@@ -226,10 +227,23 @@ TEST_P(FinestreDelGioco, sopraLaHomeEVaViaDaSola) {
     // Its own entrance played, the picture is taken.
     ASSERT_TRUE(fotogrammi(40));
     EXPECT_TRUE(w->grabWindow().save(foto(QStringLiteral("finestra-%1").arg(QLatin1String(f.nome)))));
-    // Under the nine-tenths-black windows the menus' table stands still; under the others
-    // it goes on turning.
-    const bool copre = QByteArray(f.nome) == "scrigno" || QByteArray(f.nome) == "premioMostrato";
+    // Under the nine-tenths-black windows the menus' table stands still; on a software
+    // rasteriser also under the wheel: those three show a still picture of the screen in
+    // place of the screen itself. Under the others the table goes on turning.
+    const QByteArray nome(f.nome);
+    const bool fermo = Risparmio::condiviso()->attivo() && (nome == "ruota" || nome == "scrigno" || nome == "premioMostrato");
+    const bool copre = nome == "scrigno" || nome == "premioMostrato" || fermo;
     ASSERT_TRUE(aspetta([&] { return SalaMenu::condivisa()->coperta() == copre; }));
+    auto* foto = elemento("fotoSchermo");
+    ASSERT_TRUE(foto);
+    ASSERT_TRUE(aspetta([&] { return foto->property("active").toBool() == fermo; }));
+    if (fermo) {
+        auto* still = qvariant_cast<QObject*>(foto->property("item"));
+        ASSERT_TRUE(still);
+        EXPECT_EQ(qvariant_cast<QObject*>(still->property("sourceItem")), elemento("schermo"));
+        EXPECT_TRUE(still->property("hideSource").toBool());
+        EXPECT_FALSE(still->property("live").toBool());
+    }
     const double giro = SalaMenu::condivisa()->giro();
     ASSERT_TRUE(fotogrammi(20));
     if (copre) EXPECT_EQ(SalaMenu::condivisa()->giro(), giro);
@@ -241,6 +255,7 @@ TEST_P(FinestreDelGioco, sopraLaHomeEVaViaDaSola) {
     }
     ASSERT_TRUE(aspetta([&] { return !elemento(f.strato)->property("active").toBool(); }));
     EXPECT_FALSE(SalaMenu::condivisa()->coperta());
+    EXPECT_FALSE(foto->property("active").toBool());
     EXPECT_FALSE(app->mostraRuota());
     EXPECT_FALSE(app->scrignoDaAprire());
     EXPECT_FALSE(app->premioGiorno());

@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <cstdio>
-#include <ctime>
 
 #include "Guscio.h"
+#include "MisuraSpaccate.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -28,48 +28,16 @@ int main(int argc, char** argv) {
     QQuickWindow* w = guscio.finestra();
     Gioco& g = guscio.gioco();
 
-    int fotogrammi = 0;
     bool primo = true;
-    QObject::connect(w, &QQuickWindow::frameSwapped, [&] {
-        ++fotogrammi;
-        if (primo) {
-            primo = false;
-            std::printf("primo fotogramma dopo %.2f s\n", orologio.elapsed() / 1000.0);
-        }
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [&] {
+        if (!primo) return;
+        primo = false;
+        std::printf("primo fotogramma dopo %.2f s\n", orologio.elapsed() / 1000.0);
     });
-
-    int fatte = 0, totaleFotogrammi = 0;
-    double totaleTempo = 0;
-    std::clock_t cpu0 = 0;
-    int inizio = 0;
-    QElapsedTimer spaccata;
-    QObject::connect(&g, &Gioco::faseChanged, [&] {
-        if (g.fase() == Fase::movimento && g.partita().spaccata) {
-            inizio = fotogrammi;
-            cpu0 = std::clock();
-            spaccata.start();
-        } else if (spaccata.isValid() && g.fase() != Fase::movimento) {
-            const double t = spaccata.elapsed() / 1000.0;
-            const int n = fotogrammi - inizio;
-            const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-            spaccata.invalidate();
-            std::printf("spaccata %d: %d fotogrammi in %.2f s = %.1f al secondo (%d x %d); %.1f ms di processore "
-                        "per fotogramma\n",
-                        fatte + 1, n, t, n / t, w->width(), w->height(), n ? 1000 * cpu / n : 0.0);
-            std::fflush(stdout);
-            totaleFotogrammi += n;
-            totaleTempo += t;
-            if (++fatte == spaccate) {
-                std::printf("in tutto: %.1f fotogrammi al secondo durante le spaccate\n", totaleFotogrammi / totaleTempo);
-                QCoreApplication::quit();
-                return;
-            }
-            QMetaObject::invokeMethod(&g, [&] {
-                Impostazioni i = modello;
-                i.seme = semeDiSistema();
-                g.nuovaPartita(i);
-            }, Qt::QueuedConnection);
-        }
+    misuraSpaccate(w, g, spaccate, [&] {
+        Impostazioni i = modello;
+        i.seme = semeDiSistema();
+        g.nuovaPartita(i);
     });
     return QGuiApplication::exec();
 }

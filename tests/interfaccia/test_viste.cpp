@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BancoFinestra.h"
+#include "Risparmio.h"
 
 Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
 
@@ -54,6 +55,8 @@ protected:
 }  // namespace
 
 TEST_F(Viste, PulsanteCapsulaAgisceSoloSeAttivo) {
+    // The pulse as a graphics card shows it (a software rasteriser holds it still).
+    Risparmio::condiviso()->forza(false);
     auto* s = metti(R"(Item {
         property int clic: 0
         PulsanteCapsula { objectName: "si"; x: 20; y: 20; testo: "GIOCA"; onAzione: parent.clic++ }
@@ -78,6 +81,42 @@ TEST_F(Viste, PulsanteCapsulaAgisceSoloSeAttivo) {
     EXPECT_DOUBLE_EQ(no->scale(), 1);
     EXPECT_DOUBLE_EQ(trova("fermo")->scale(), 1);
     EXPECT_DOUBLE_EQ(trova("fermo")->implicitHeight(), 44);
+    Risparmio::condiviso()->forza(std::nullopt);
+}
+
+// The looping ornaments (the pulse, the border's glint, the slow rays) run on a graphics
+// card; on a software rasteriser they hold still.
+TEST_F(Viste, OrnamentiInGiroSoloSullaScheda) {
+    for (const bool software : {false, true}) {
+        SCOPED_TRACE(software ? "software" : "scheda");
+        Risparmio::condiviso()->forza(software);
+        auto* s = metti(R"(Item {
+            PulsanteCapsula { objectName: "pulsa"; x: 20; y: 20; testo: "VAI"; pulsa: true }
+            BordoLucente { objectName: "bordo"; x: 200; y: 20; width: 200; height: 80; raggio: 12 }
+            RaggiLenti { objectName: "raggi"; x: 450; y: 20; width: 300; height: 300 }
+        })");
+        ASSERT_TRUE(s);
+        QQuickItem* pulsa = trova("pulsa");
+        QQuickItem* bordo = trova("bordo");
+        QQuickItem* raggi = trova("raggi")->childItems().value(0);
+        ASSERT_TRUE(pulsa && bordo && raggi);
+        const double fase = bordo->property("fase").toDouble(), giro = raggi->rotation();
+        auto mossi = [&] {
+            return pulsa->scale() > 1.001 && bordo->property("fase").toDouble() != fase && raggi->rotation() != giro;
+        };
+        if (!software) {
+            EXPECT_TRUE(aspetta(mossi, 15000));
+        } else {
+            // Frames asked for by the test itself: nothing moves in them.
+            ASSERT_TRUE(fotogrammi(finestra, 20));
+            EXPECT_DOUBLE_EQ(pulsa->scale(), 1);
+            EXPECT_EQ(bordo->property("fase").toDouble(), fase);
+            EXPECT_EQ(raggi->rotation(), giro);
+        }
+        delete scena;
+        scena = nullptr;
+    }
+    Risparmio::condiviso()->forza(std::nullopt);
 }
 
 TEST_F(Viste, StileTastoPremutoSpentoEManina) {

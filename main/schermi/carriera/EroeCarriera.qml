@@ -425,13 +425,14 @@ Item {
         spessore: 2.6 + 0.6 * radice.vicino
     }
 
-    // The photograph swells from 1.03 to 1.12 and back, 11 s each way, while shown.
+    // The photograph swells from 1.03 to 1.12 and back, 11 s each way, while shown (it
+    // stays at 1.03 where the looping ornaments hold still: each step repaints it).
     property real ingrandimento: zoom ? 1.12 : 1.03
     Behavior on ingrandimento { NumberAnimation { duration: 11000; easing.type: Easing.InOutQuad } }
     Timer {
         interval: 11000
         repeat: true
-        running: radice.visible
+        running: radice.visible && !Ornamenti.fermi
         triggeredOnStart: true
         onTriggered: radice.zoom = !radice.zoom
     }

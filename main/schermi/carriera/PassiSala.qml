@@ -48,9 +48,10 @@ Row {
         }
     }
 
-    // The standard ease-in-out, 0.8 s each way, for as long as the steps are shown.
+    // The standard ease-in-out, 0.8 s each way, for as long as the steps are shown (still
+    // where the looping ornaments hold still).
     SequentialAnimation on respiro {
-        running: radice.visible
+        running: radice.visible && !Ornamenti.fermi
         loops: Animation.Infinite
         NumberAnimation { from: 0; to: 1; duration: 800; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
         NumberAnimation { from: 1; to: 0; duration: 800; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }

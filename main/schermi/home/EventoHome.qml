@@ -104,9 +104,10 @@ Item {
         }
     }
 
+    // Still where the looping ornaments hold still.
     SequentialAnimation on respiro {
         loops: Animation.Infinite
-        running: true
+        running: !Ornamenti.fermi
         NumberAnimation { from: 0; to: 1; duration: 900; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0; duration: 900; easing.type: Easing.InOutQuad }
     }

@@ -4,7 +4,7 @@ import Brontavia.Schermi
 
 // The small wheel of the wheel card: the ordinary wheel's face, 62 points across, turning
 // 22 degrees a second with the clock while `girando`, else still at 8 degrees, under a
-// gold hub.
+// gold hub. Still also where the looping ornaments hold still (Ornamenti.fermi).
 Item {
     id: radice
 
@@ -17,7 +17,7 @@ Item {
         objectName: "facciaRuota"
         anchors.fill: parent
         chiave: "ruota"
-        gira: radice.girando ? 22 : 0
+        gira: radice.girando && !Ornamenti.fermi ? 22 : 0
         angolo: 8
     }
     Rectangle {

@@ -15,43 +15,6 @@
 #include "Particelle.h"
 #include "Pittura.h"
 
-// ---- fireflies ---------------------------------------------------------------------------
-
-TelaLucciole::TelaLucciole(QQuickItem* parent) : Tela(parent) {
-    m_passo.setInterval(33);
-    connect(&m_passo, &QTimer::timeout, this, [this] { update(); });
-}
-
-void TelaLucciole::itemChange(ItemChange modifica, const ItemChangeData& dato) {
-    if (modifica == ItemVisibleHasChanged) {
-        if (dato.boolValue && !fermo())
-            m_passo.start();
-        else
-            m_passo.stop();
-    }
-    Tela::itemChange(modifica, dato);
-}
-
-void TelaLucciole::componentComplete() {
-    Tela::componentComplete();
-    if (isVisible() && !fermo()) m_passo.start();
-}
-
-void TelaLucciole::disegna(QPainter& p, const QRectF& r) {
-    const double t = orologio();
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < m_quante; ++i) {
-        const ContiHome::Lucciola l = ContiHome::lucciola(i, t, r.width(), r.height());
-        if (l.alfa <= 0) continue;
-        const QPointF c(r.left() + l.x, r.top() + l.y);
-        QRadialGradient g(c, l.raggio);
-        g.setColorAt(0, QColor::fromRgbF(1, 0.86f, 0.5f, static_cast<float>(l.alfa)));
-        g.setColorAt(1, QColor::fromRgbF(1, 0.7f, 0.3f, 0));
-        p.setBrush(g);
-        p.drawEllipse(c, l.raggio, l.raggio);
-    }
-}
-
 // ---- symbols ------------------------------------------------------------------------------
 
 QPainterPath TelaSimboloHome::percorso(const QString& nome, const QRectF& r) {

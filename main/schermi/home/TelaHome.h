@@ -1,5 +1,5 @@
 #pragma once
-// The home screen's painted figures: the fireflies, the symbols its bars and cards name,
+// The home screen's painted figures: the symbols its bars and cards name,
 // and the prepared pictures its tiles and cards show (balls, the tournament cup, an
 // event's symbol, a trophy medal, the wheel's face, a cue).
 #include <QImage>
@@ -7,22 +7,6 @@
 #include <QVariantList>
 
 #include "Tela.h"
-
-/// The fireflies: `quante` glowing specks rising through the layer, each a pure function
-/// of its index and the clock, redrawn at most 30 times a second while visible.
-class TelaLucciole : public Tela {
-    Q_OBJECT
-    QML_ELEMENT
-    TELA_PROPRIETA(int, quante, Quante, 34)
-public:
-    explicit TelaLucciole(QQuickItem* parent = nullptr);
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
-    void itemChange(ItemChange modifica, const ItemChangeData& dato) override;
-    void componentComplete() override;
-private:
-    QTimer m_passo;
-};
 
 /// A symbol of the home ("speaker.wave.2.fill", "speaker.slash.fill", "music.note",
 /// "music.note.list", "trophy.fill", "star.fill", "building.columns.fill",

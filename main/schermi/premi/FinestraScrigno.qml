@@ -149,7 +149,7 @@ Item {
             color: Stile.crema
             opacity: 0.5
             SequentialAnimation on opacity {
-                running: radice.bagliore && !radice.aperto
+                running: radice.bagliore && !radice.aperto && !Ornamenti.fermi
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.5; to: 1; duration: 800; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 1; to: 0.5; duration: 800; easing.type: Easing.InOutQuad }

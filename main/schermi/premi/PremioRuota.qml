@@ -225,9 +225,10 @@ Item {
         Item { width: 1; height: 6 - colonna.spacing }
     }
 
-    // The glow: from the panel's first showing, ease-in-out, 0.8 s each way, for ever.
+    // The glow: from the panel's first showing, ease-in-out, 0.8 s each way, for ever
+    // (still where the looping ornaments hold still).
     SequentialAnimation on brilla {
-        running: true
+        running: !Ornamenti.fermi
         loops: Animation.Infinite
         NumberAnimation { from: 0; to: 1; duration: 800; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0; duration: 800; easing.type: Easing.InOutQuad }

@@ -3,12 +3,17 @@
 // the right column, the statistics, the strips and the fireflies.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <cstdlib>
 #include <ctime>
 
 #include "Carriera.h"
 #include "ContiHome.h"
+#include "LuccioleHome.h"
 #include "Negozio.h"
+#include "Risparmio.h"
+#include "SalaMenu.h"
 #include "Trofeo.h"
 
 namespace {
@@ -318,4 +323,45 @@ TEST(LuccioleHome, funzioniPureDiIndiceETempo) {
             EXPECT_EQ(l.x, m.x);
             EXPECT_EQ(l.y, m.y);
         }
+}
+
+// The fireflies' layer: a speck an item, sized once, put where the pure function says; it
+// steps on its own timer on a graphics card, and with the menus' table (no timer of its
+// own) on a software rasteriser.
+TEST(LuccioleHome, puntiAlPostoEPassoSecondoLaGrafica) {
+    int argc = 1;
+    char nome[] = "test";
+    char* argv[] = {nome};
+    QGuiApplication app(argc, argv);
+    for (const bool software : {false, true}) {
+        SCOPED_TRACE(software ? "software" : "scheda");
+        Risparmio::condiviso()->forza(software);
+        TelaLucciole strato;
+        strato.setSize(QSizeF(1240, 776));
+        QQmlParserStatus& stato = strato;
+        stato.classBegin();
+        stato.componentComplete();
+        ASSERT_EQ(strato.punti().size(), 34u);
+        EXPECT_EQ(strato.passoProprio(), !software);
+        const double t = 8.1e8 + 0.033;
+        strato.disponi(t);
+        for (int i = 0; i < 34; ++i) {
+            const ContiHome::Lucciola l = ContiHome::lucciola(i, t, 1240, 776);
+            const QQuickItem* p = strato.punti()[size_t(i)];
+            EXPECT_DOUBLE_EQ(p->width(), 2 * l.raggio);
+            EXPECT_DOUBLE_EQ(p->x(), l.x - l.raggio);
+            EXPECT_DOUBLE_EQ(p->y(), l.y - l.raggio);
+            EXPECT_EQ(p->isVisible(), l.alfa > 0);
+            if (l.alfa > 0) EXPECT_NEAR(p->opacity(), l.alfa, 1e-6);
+        }
+        // A step of the table moves them on (to the present moment) on the software path only.
+        emit SalaMenu::condivisa()->giroChanged();
+        int fermi = 0;
+        for (int i = 0; i < 34; ++i) {
+            const ContiHome::Lucciola l = ContiHome::lucciola(i, t, 1240, 776);
+            if (strato.punti()[size_t(i)]->y() == l.y - l.raggio) ++fermi;
+        }
+        EXPECT_EQ(fermi, software ? 0 : 34);
+    }
+    Risparmio::condiviso()->forza(std::nullopt);
 }

@@ -4,13 +4,11 @@
 // The computer plays the computer in a quick match on the match screen; from the moment
 // the break is struck until the balls rest the frames the window presents are counted,
 // then a new match starts. Compare with vista_fps, the table alone. A measure, not a test.
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <ctime>
 
+#include "MisuraSpaccate.h"
 #include "PollivoApp.h"
 #include "Preferenze.h"
 
@@ -53,36 +51,6 @@ int main(int argc, char** argv) {
     };
     nuova();
 
-    int fotogrammi = 0;
-    QObject::connect(w, &QQuickWindow::frameSwapped, [&] { ++fotogrammi; });
-    int fatte = 0, totaleFotogrammi = 0;
-    double totaleTempo = 0;
-    std::clock_t cpu0 = 0;
-    int inizio = 0;
-    QElapsedTimer spaccata;
-    QObject::connect(&g, &Gioco::faseChanged, [&] {
-        if (g.fase() == Fase::movimento && g.partita().spaccata) {
-            inizio = fotogrammi;
-            cpu0 = std::clock();
-            spaccata.start();
-        } else if (spaccata.isValid() && g.fase() != Fase::movimento) {
-            const double t = spaccata.elapsed() / 1000.0;
-            const int n = fotogrammi - inizio;
-            const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-            spaccata.invalidate();
-            std::printf("spaccata %d: %d fotogrammi in %.2f s = %.1f al secondo (%d x %d); %.1f ms di processore "
-                        "per fotogramma\n",
-                        fatte + 1, n, t, n / t, w->width(), w->height(), n ? 1000 * cpu / n : 0.0);
-            std::fflush(stdout);
-            totaleFotogrammi += n;
-            totaleTempo += t;
-            if (++fatte == spaccate) {
-                std::printf("in tutto: %.1f fotogrammi al secondo durante le spaccate\n", totaleFotogrammi / totaleTempo);
-                QCoreApplication::quit();
-                return;
-            }
-            QMetaObject::invokeMethod(&g, nuova, Qt::QueuedConnection);
-        }
-    });
+    misuraSpaccate(w, g, spaccate, nuova);
     return QGuiApplication::exec();
 }
