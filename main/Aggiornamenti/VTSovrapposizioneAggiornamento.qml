@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 // The layer that shows an install: a scrim and a card with the progress ring, the titles,
 // the four steps, "Annulla" while downloading and, after a failure, "Chiudi" and "Riprova".
@@ -9,13 +10,16 @@ Item {
     required property QtObject ag
     property color accento: Qt.rgba(1.0, 0.878, 0.106, 1)
     property color scuro: Qt.rgba(0.1, 0.1, 0.12, 1)
-    /// How long the welcome card stays, in ms.
+    /// How long the welcome card stays on screen, in ms.
     property int durataBenvenuto: 9000
+    /// A layer of the window lies over the overlay and hides it (the account gate's
+    /// screens): the welcome card waits until nothing does, so the player sees it.
+    property bool coperta: false
 
     readonly property color verde: Qt.rgba(0.2, 0.8, 0.45, 1)
     readonly property color rosa: Qt.rgba(1.0, 0.5, 0.5, 1)
     readonly property bool attiva: ag !== null && ag.attivaScheda
-    readonly property bool conBenvenuto: ag !== null && ag.benvenuto.versione !== undefined && !attiva
+    readonly property bool conBenvenuto: ag !== null && ag.benvenuto.versione !== undefined && !attiva && !coperta
 
     // An install starting while the welcome card shows takes its place for good.
     onAttivaChanged: if (attiva && ag.benvenuto.versione !== undefined) ag.chiudiBenvenuto()
@@ -311,7 +315,19 @@ Item {
         border.color: Qt.rgba(1, 1, 1, 0.15)
         border.width: 1
 
-        Timer { interval: strato.durataBenvenuto; running: true; onTriggered: strato.ag.chiudiBenvenuto() }
+        // The time counts from the first frame that has put the card on screen: the root view
+        // is made well before a slow renderer shows it. Hidden again, it starts over.
+        property bool inVista: false
+        Connections {
+            target: avviso.Window.window
+            enabled: avviso.visible && !strato.coperta && !avviso.inVista
+            function onFrameSwapped() { avviso.inVista = true }
+        }
+        Timer {
+            interval: strato.durataBenvenuto
+            running: avviso.inVista && avviso.visible && !strato.coperta
+            onTriggered: strato.ag.chiudiBenvenuto()
+        }
 
         Column {
             id: pila
@@ -456,7 +472,7 @@ Item {
         Behavior on y { NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
         Behavior on opacity { NumberAnimation { duration: 350 } }
         // The release is taken once, so the card keeps its text while it leaves.
-        sourceComponent: Avviso { Component.onCompleted: info = strato.ag.benvenuto }
+        sourceComponent: Avviso { objectName: "schedaBenvenuto"; Component.onCompleted: info = strato.ag.benvenuto }
     }
     // 4. The card of an install left to the player.
     Loader {

@@ -272,6 +272,8 @@ Item {
             ag: radice.aggiornamento
             accento: Stile.oro
             scuro: Qt.rgba(0.03, 0.1, 0.07, 1)
+            // The gate lies above it: a welcome card waits until the gate lets the game through.
+            coperta: porta.mostrato !== ""
         }
     }
 

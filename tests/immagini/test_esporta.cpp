@@ -1,11 +1,12 @@
-// The export program writes every exported picture into a folder: runs esporta_immagini
-// under the X server of scripts/test (xvfb-run) and looks at what it wrote.
+// The exported pictures: every file of the export program's set, of its size and not blank.
+// The sets are rendered once in the suite, by the self-test's export runs (tests/prova, the
+// fixture "esportate"), with the same picture functions the export program calls; this looks
+// at their files. The export program itself is run for its refusals.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "Negozio.h"
 
@@ -24,15 +25,13 @@ int tinte(const QImage& img) {
 
 TEST(Esporta, WritesEveryPictureNoneBlank) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    QProcess programma;
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    programma.setProcessEnvironment(amb);
-    programma.start(QStringLiteral(ESPORTA_IMMAGINI), {cartella.path()});
-    ASSERT_TRUE(programma.waitForFinished(1500000));
-    ASSERT_EQ(programma.exitCode(), 0) << programma.readAllStandardError().toStdString();
+    // The folders of the export runs: prepared pictures, cues (with the scenario's own sheet
+    // of them all, "stecche.png"), tables, and the icon with the strip.
+    const QDir radice(QStringLiteral(CARTELLA_ESPORTATE));
+    std::map<QString, QString> dove;  // file name -> path
+    for (const char* c : {"foto-immagini", "foto-stecche", "foto-tavoli", "icona-basic"})
+        for (const QString& n : QDir(radice.filePath(QString::fromLatin1(c))).entryList(QDir::Files))
+            if (n != QStringLiteral("stecche.png")) dove[n] = radice.filePath(QString::fromLatin1(c) + "/" + n);
 
     // Name and size of every file expected.
     std::map<QString, QSize> attesi;
@@ -48,10 +47,10 @@ TEST(Esporta, WritesEveryPictureNoneBlank) {
     attesi["striscia-email.png"] = {2400, 1008};
     ASSERT_EQ(attesi.size(), 66u);
 
-    const QStringList scritti = QDir(cartella.path()).entryList(QDir::Files);
-    EXPECT_EQ(scritti.size(), 66);
+    EXPECT_EQ(dove.size(), 66u);
     for (const auto& [nome, dimensione] : attesi) {
-        const QImage img(cartella.filePath(nome));
+        ASSERT_TRUE(dove.count(nome)) << "missing: " << nome.toStdString();
+        const QImage img(dove[nome]);
         ASSERT_FALSE(img.isNull()) << nome.toStdString();
         EXPECT_EQ(img.size(), dimensione) << nome.toStdString();
         EXPECT_GT(tinte(img), 20) << "blank: " << nome.toStdString();
