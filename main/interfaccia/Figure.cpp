@@ -9,13 +9,13 @@
 #include <cmath>
 
 #include "Conti.h"
+#include "FotoStecca.h"
 #include "Palle3D.h"
 #include "Particelle.h"
 #include "Pittura.h"
 #include "Premi.h"
 #include "Risparmio.h"
 #include "Ritratti.h"
-#include "ScenaTavolo.h"
 #include "Stile.h"
 
 using namespace Pittura;

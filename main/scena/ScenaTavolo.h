@@ -83,9 +83,6 @@ QList<QObject*> nodo(const std::vector<uint32_t>& colori, QObject* proprietario,
 /// Starts drawing the pictures of that cue's 3D model on worker threads, so that a later
 /// `nodo` of the same colours finds them ready.
 void preparaNodo(const std::vector<uint32_t>& colori, double scala = 1);
-/// The wide picture of a cue (2900 × 180): from memory, else from the bundle
-/// ("Stecche/<id>.png") for a catalogue cue, else rendered off screen. Always a picture.
-QImage immagine(const std::vector<uint32_t>& colori);
 }  // namespace Stecche
 
 /// Where the match camera stands for a view size, and what it looks at.

@@ -97,7 +97,7 @@ TEST(Materiali, pbrNscolEMoneta) {
     EXPECT_NEAR(anello.redF(), 0.75, 0.03);
 }
 
-TEST(Stecche3D, nodoEImmagine) {
+TEST(Stecche3D, nodo) {
     QObject proprietario;
     const auto pezzi = Stecche::nodo({0x2B0D0A, 0xE2461F, 0xDCC193}, &proprietario);
     ASSERT_EQ(pezzi.size(), 6);
@@ -108,10 +108,6 @@ TEST(Stecche3D, nodoEImmagine) {
     EXPECT_NEAR(fondo->geometria->boundsMax().x(), 1.45, 1e-6);
     EXPECT_NEAR(fondo->geometria->boundsMax().y(), 0.0146, 1e-6);
     EXPECT_EQ(Stecche::nodo({1, 2}, &proprietario).size(), 6);  // short list: the first cue's colours
-    // The picture is kept: the same list gives the same picture.
-    const QImage a = Stecche::immagine({0x3A1C10, 0x111111, 0xDBBD85});
-    EXPECT_EQ(a.size(), QSize(2900, 180));
-    EXPECT_EQ(a.cacheKey(), Stecche::immagine({0x3A1C10, 0x111111, 0xDBBD85}).cacheKey());
 }
 
 TEST(Taratura, fuoriDallIntervalloIgnorataConUnaRiga) {

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "FotoStecca.h"
 #include "Mira.h"
 #include "Mondo.h"
 #include "Negozio.h"

@@ -28,7 +28,7 @@ StudioAlBisogno<Studio>& studio() {
         // The light shines from (0.3, 2, 2) at the origin.
         const QQuaternion luce = QQuaternion::fromDirection(QVector3D(0.3f, 2, 2), QVector3D(0, 1, 0));
         st->foto = std::make_unique<StudioFoto>(
-            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoStecca.qml")),
+            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Studio/FotoStecca.qml")),
             QVariantMap{{"pezzi", QVariant::fromValue(QList<QObject*>())},
                         {"ambiente", QVariant::fromValue<QObject*>(ambiente)},
                         {"leggero", QVariant::fromValue<QObject*>(new AmbienteLeggero(&st->proprietario))},

@@ -21,6 +21,14 @@
 #include <malloc.h>
 #endif
 
+// The studios' scenes are files of module Brontavia.Studio, loaded by path whether or not
+// the program imported the module's plugin: naming the module's registration links it in,
+// and the module then registers itself when a scene first loads.
+void qml_register_types_Brontavia_Studio();
+namespace {
+[[gnu::used]] void (*const registrazioneModulo)() = &qml_register_types_Brontavia_Studio;
+}
+
 struct StudioFoto::Dati {
     std::unique_ptr<QOpenGLContext> contesto;
     std::unique_ptr<QOffscreenSurface> superficie;

@@ -45,7 +45,7 @@ StudioAlBisogno<Studio>& studio() {
         st->scena->manoBianca()->setVisibile(false);
         const QVector3D occhio(-0.15f, 0.4f, 0.42f), mira(0.66f, -0.04f, -0.05f);
         st->foto = std::make_unique<StudioFoto>(
-            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Scena/FotoTavolo.qml")),
+            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Brontavia/Studio/FotoTavolo.qml")),
             QVariantMap{{"scena", QVariant::fromValue(st->scena.get())},
                         {"posCamera", occhio},
                         {"giroCamera", QQuaternion::fromDirection(occhio - mira, QVector3D(0, 1, 0))}});
