@@ -48,7 +48,7 @@ Column {
             anchors.rightMargin: 14
             spacing: 10
 
-            Glifo {
+            TelaSimbolo {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 15

@@ -69,14 +69,14 @@ ColumnLayout {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 22
                         height: 20
-                        Glifo {
+                        TelaSimbolo {
                             anchors.fill: parent
                             anchors.margins: -margine
                             margine: 8
                             nome: modelData.simbolo
                             colore: modelData.colore
-                            alone: Stile.alfa(modelData.colore, 0.5)
-                            raggioAlone: 5
+                            coloreOmbra: Stile.alfa(modelData.colore, 0.5)
+                            raggioOmbra: 5
                         }
                     }
                     Text {
@@ -133,14 +133,14 @@ ColumnLayout {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 24
                         height: 22
-                        Glifo {
+                        TelaSimbolo {
                             anchors.fill: parent
                             anchors.margins: -margine
                             margine: 9
                             nome: modelData.simbolo
                             colore: modelData.colore
-                            alone: Stile.alfa(modelData.colore, 0.6)
-                            raggioAlone: 6
+                            coloreOmbra: Stile.alfa(modelData.colore, 0.6)
+                            raggioOmbra: 6
                         }
                     }
                     Column {

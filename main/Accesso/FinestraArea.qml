@@ -141,7 +141,7 @@ PannelloGioco {
                             anchors.fill: parent
                             radius: width / 2
                             color: Qt.rgba(0, 0, 0, 0.35)
-                            Glifo {
+                            TelaSimbolo {
                                 anchors.centerIn: parent
                                 width: parent.width / 2
                                 height: parent.height / 2
@@ -178,7 +178,7 @@ PannelloGioco {
                 Row {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 6
-                    Glifo {
+                    TelaSimbolo {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18

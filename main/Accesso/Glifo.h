@@ -1,57 +1,24 @@
 #pragma once
-// The symbols of the sign-in screens and the personal area, drawn with paths so that no
-// picture file is needed: `Glifo` by name (the kit's own symbols and those the account
-// screens add), `SimboloGoogle` the four-colour mark, `Rotella` the waiting spinner.
+// The drawn figures of the sign-in screens and the personal area, so that no picture file
+// is needed: `SimboloGoogle` the four-colour mark, `Rotella` the waiting spinner, the
+// border and the card's body. Their named symbols are the kit's (`Glifo` looks them up).
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class Glifo : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString nome READ nome WRITE impostaNome NOTIFY nomeChanged)
-    Q_PROPERTY(QColor colore READ colore WRITE impostaColore NOTIFY coloreChanged)
-    /// A soft glow of this colour around the symbol (transparent: none).
-    Q_PROPERTY(QColor alone READ alone WRITE impostaAlone NOTIFY aloneChanged)
-    Q_PROPERTY(qreal raggioAlone READ raggioAlone WRITE impostaRaggioAlone NOTIFY raggioAloneChanged)
-    /// Room left round the symbol for its glow: the symbol fills the item less this.
-    Q_PROPERTY(qreal margine READ margine WRITE impostaMargine NOTIFY margineChanged)
-public:
-    explicit Glifo(QQuickItem* parent = nullptr);
+#include "Simboli.h"
 
-    QString nome() const { return nome_; }
-    void impostaNome(const QString& n);
-    QColor colore() const { return colore_; }
-    void impostaColore(const QColor& c);
-    QColor alone() const { return alone_; }
-    void impostaAlone(const QColor& c);
-    qreal raggioAlone() const { return raggioAlone_; }
-    void impostaRaggioAlone(qreal r);
-    qreal margine() const { return margine_; }
-    void impostaMargine(qreal m);
-
+/// The sign-in screens draw the kit's symbols (`Simboli`, shown by `TelaSimbolo`); these
+/// look them up by the sign-in screens' own signature.
+struct Glifo {
     /// The symbol's outline in the square of side `l` at `o`; empty for an unknown name.
-    static QPainterPath percorso(const QString& nome, QPointF o, double l);
+    static QPainterPath percorso(const QString& nome, QPointF o, double l) {
+        return Simboli::percorso(nome, QRectF(o, QSizeF(l, l)));
+    }
     /// Every name `percorso` draws.
-    static QStringList nomi();
-
-    void paint(QPainter* p) override;
-
-signals:
-    void nomeChanged();
-    void coloreChanged();
-    void aloneChanged();
-    void raggioAloneChanged();
-    void margineChanged();
-
-private:
-    QString nome_;
-    QColor colore_ = Qt::white;
-    QColor alone_ = Qt::transparent;
-    qreal raggioAlone_ = 0;
-    qreal margine_ = 0;
+    static QStringList nomi() { return Simboli::nomi(); }
 };
 
 /// The Google mark: four arcs and the bar, at the size of the shorter side, centred.

@@ -95,14 +95,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 48
         height: 40
-        Glifo {
+        TelaSimbolo {
             anchors.fill: parent
             anchors.margins: -margine
             margine: 10
             nome: "envelope.badge.fill"
             colore: Stile.oro
-            alone: Stile.alfa(Stile.oro, 0.5)
-            raggioAlone: 8
+            coloreOmbra: Stile.alfa(Stile.oro, 0.5)
+            raggioOmbra: 8
         }
     }
     Text {
@@ -186,7 +186,7 @@ Column {
             x: 14
             y: 10
             spacing: 8
-            Glifo {
+            TelaSimbolo {
                 y: 2
                 width: 15
                 height: 13

@@ -13,7 +13,7 @@ Row {
     width: parent ? parent.width : 254
     spacing: 7
 
-    Glifo {
+    TelaSimbolo {
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 12

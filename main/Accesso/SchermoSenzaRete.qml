@@ -59,7 +59,7 @@ Item {
                 scale: 0.8
             }
         }
-        Glifo {
+        TelaSimbolo {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 62
             height: 54

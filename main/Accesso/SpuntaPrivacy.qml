@@ -40,7 +40,7 @@ Item {
                     color: spunta.spuntata ? Stile.oro : Qt.rgba(0, 0, 0, 0.35)
                     border.width: 1
                     border.color: spunta.spuntata ? Stile.oroScuro : Qt.rgba(Stile.crema.r, Stile.crema.g, Stile.crema.b, 0.55)
-                    Glifo {
+                    TelaSimbolo {
                         anchors.centerIn: parent
                         width: 12
                         height: 12

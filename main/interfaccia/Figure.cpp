@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QQuickWindow>
 #include <QRadialGradient>
 #include <algorithm>
@@ -397,63 +396,6 @@ void TelaSfondo::disegna(QPainter& p, const QRectF& r) {
     for (const QPointF& q : Particelle::puntini(r.size())) p.fillRect(QRectF(r.topLeft() + q, QSizeF(1.5, 1.5)), puntino);
 }
 
-// ---- symbols -----------------------------------------------------------------------------------
-
-QPainterPath TelaSimbolo::percorso(const QString& nome, const QRectF& r, double spessore) {
-    const double l = std::min(r.width(), r.height());
-    const QPointF o(r.center().x() - l / 2, r.center().y() - l / 2);
-    auto P = [&](double x, double y) { return o + QPointF(x * l, y * l); };
-    QPainterPathStroker tratto;
-    tratto.setWidth(spessore * l);
-    tratto.setCapStyle(Qt::RoundCap);
-    tratto.setJoinStyle(Qt::RoundJoin);
-    QPainterPath linee;
-    if (nome == QLatin1String("xmark")) {
-        linee.moveTo(P(0.2, 0.2));
-        linee.lineTo(P(0.8, 0.8));
-        linee.moveTo(P(0.8, 0.2));
-        linee.lineTo(P(0.2, 0.8));
-    } else if (nome == QLatin1String("chevron.left")) {
-        linee.moveTo(P(0.64, 0.14));
-        linee.lineTo(P(0.3, 0.5));
-        linee.lineTo(P(0.64, 0.86));
-    } else if (nome == QLatin1String("checkmark")) {
-        linee.moveTo(P(0.16, 0.54));
-        linee.lineTo(P(0.4, 0.78));
-        linee.lineTo(P(0.86, 0.24));
-    } else if (nome == QLatin1String("lock.fill")) {
-        QPainterPath arco;
-        arco.moveTo(P(0.3, 0.5));
-        arco.lineTo(P(0.3, 0.32));
-        arco.arcTo(QRectF(P(0.3, 0.12), P(0.7, 0.52)), 180, -180);
-        arco.lineTo(P(0.7, 0.5));
-        QPainterPath corpo;
-        corpo.addRoundedRect(QRectF(P(0.16, 0.44), P(0.84, 0.94)), 0.1 * l, 0.1 * l);
-        QPainterPathStroker sottile;
-        sottile.setWidth(0.11 * l);
-        sottile.setCapStyle(Qt::FlatCap);
-        return corpo.united(sottile.createStroke(arco));
-    } else if (nome == QLatin1String("person.fill")) {
-        QPainterPath testa;
-        testa.addEllipse(P(0.5, 0.28), 0.2 * l, 0.2 * l);
-        QPainterPath busto;
-        busto.addEllipse(QRectF(P(0.1, 0.56), P(0.9, 1.3)));
-        QPainterPath taglio;
-        taglio.addRect(QRectF(P(0, 0), P(1, 0.94)));
-        return testa.united(busto.intersected(taglio));
-    }
-    return tratto.createStroke(linee).simplified();
-}
-
-void TelaSimbolo::disegna(QPainter& p, const QRectF& r) {
-    const QPainterPath s = percorso(m_nome, r, m_spessore);
-    p.setPen(Qt::NoPen);
-    if (m_coloreBasso.isValid())
-        p.fillPath(s, verticale(s.boundingRect(), {m_colore, m_coloreBasso}));
-    else
-        p.fillPath(s, m_colore);
-}
-
 // ---- portraits -----------------------------------------------------------------------------------
 
 void TelaAvatar::componentComplete() {
@@ -503,7 +445,7 @@ void TelaRitratto::disegna(QPainter& p, const QRectF& r) {
     // The figure stands as tall as a 27-point glyph, 3 points low.
     QRectF box(0, 0, 28, 28);
     box.moveCenter(r.center() + QPointF(0, 3));
-    const QPainterPath persona = TelaSimbolo::percorso(QStringLiteral("person.fill"), box, 0.16);
+    const QPainterPath persona = Simboli::percorso(QStringLiteral("person.fill"), box);
     p.fillPath(persona.translated(0, 1.5), nero(0.5));
     p.fillPath(persona, verticale(persona.boundingRect(), {rgb(1.0, 0.95, 0.7), Stile::oro()}));
     QRadialGradient luce(r.left() + 0.32 * r.width(), r.top() + 0.22 * r.height(), 26);

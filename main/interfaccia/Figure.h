@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QVariantList>
 
+#include "Simboli.h"
 #include "Tela.h"
 
 /// The diamond icon.
@@ -170,24 +171,6 @@ class TelaSfondo : public Tela {
     TELA_PROPRIETA(QColor, tinta, Tinta, QColor())
 public:
     using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
-};
-
-/// One of the symbols the design names ("xmark", "chevron.left", "checkmark",
-/// "lock.fill", "person.fill"), filled in `colore`, or in a top-to-bottom gradient when
-/// `coloreBasso` is set.
-class TelaSimbolo : public Tela {
-    Q_OBJECT
-    QML_ELEMENT
-    TELA_PROPRIETA(QString, nome, Nome, QString())
-    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
-    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor())
-    TELA_PROPRIETA(qreal, spessore, Spessore, 0.16)
-public:
-    using Tela::Tela;
-    /// The symbol's outline in `r`; strokes are `spessore` × the side thick.
-    static QPainterPath percorso(const QString& nome, const QRectF& r, double spessore);
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
 };

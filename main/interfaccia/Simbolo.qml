@@ -1,9 +1,10 @@
 import QtQuick
 import Brontavia.Interfaccia
 
-// One of the design's symbols ("xmark", "chevron.left", "checkmark", "lock.fill",
-// "person.fill"), drawn by the kit and tinted here.
+// A named symbol of the kit (`Simboli`: "xmark", "star.fill", "flame.fill", …) in its
+// square of side `lato`, tinted.
 TelaSimbolo {
-    implicitWidth: 16
-    implicitHeight: 16
+    property real lato: 16
+    implicitWidth: lato
+    implicitHeight: lato
 }

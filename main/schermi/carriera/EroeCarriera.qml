@@ -290,10 +290,11 @@ Item {
                         font: Stile.testo(12.5, "Bold")
                         color: Stile.crema
                     }
-                    SimboloCarriera {
+                    Simbolo {
                         anchors.verticalCenter: parent.verticalCenter
                         lato: 10
                         nome: "chevron.right"
+                        spessore: 0.2
                         colore: Stile.crema
                     }
                 }

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Figure.h"
-#include "FigureGioco.h"
 #include "FotoTavoli.h"
 
 #include <QHash>
@@ -38,113 +36,6 @@ void TelaOmbraSala::geometryChange(const QRectF& nuova, const QRectF& vecchia) {
     Tela::geometryChange(nuova, vecchia);
     setTextureSize(QSize(std::max(1, int(std::ceil(nuova.width() / riduzione))),
                          std::max(1, int(std::ceil(nuova.height() / riduzione)))));
-}
-
-QPainterPath TelaSimboloCarriera::percorso(const QString& nome, const QRectF& r) {
-    const double l = std::min(r.width(), r.height());
-    const QPointF o(r.center().x() - l / 2, r.center().y() - l / 2);
-    auto P = [&](double x, double y) { return o + QPointF(x * l, y * l); };
-    QPainterPath s;
-    s.setFillRule(Qt::WindingFill);
-    auto stella = [&](QPointF c, double fuori, double dentro, int punte) {
-        QPainterPath q;
-        for (int i = 0; i < 2 * punte; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / punte;
-            const double raggio = (i % 2 ? dentro : fuori) * l;
-            const QPointF v(c.x() + raggio * std::cos(a), c.y() + raggio * std::sin(a));
-            i == 0 ? q.moveTo(v) : q.lineTo(v);
-        }
-        q.closeSubpath();
-        return q;
-    };
-    auto tratto = [&](const QPainterPath& linee, double spessore) {
-        QPainterPathStroker st;
-        st.setWidth(spessore * l);
-        st.setCapStyle(Qt::RoundCap);
-        st.setJoinStyle(Qt::RoundJoin);
-        return st.createStroke(linee);
-    };
-    if (nome == QLatin1String("star.fill")) {
-        s = stella(P(0.5, 0.54), 0.5, 0.21, 5);
-    } else if (nome == QLatin1String("crown.fill")) {
-        s.moveTo(P(0.08, 0.3));
-        s.lineTo(P(0.3, 0.52));
-        s.lineTo(P(0.5, 0.18));
-        s.lineTo(P(0.7, 0.52));
-        s.lineTo(P(0.92, 0.3));
-        s.lineTo(P(0.82, 0.78));
-        s.lineTo(P(0.18, 0.78));
-        s.closeSubpath();
-        s.addRect(QRectF(P(0.18, 0.83), P(0.82, 0.92)));
-    } else if (nome == QLatin1String("chevron.right")) {
-        QPainterPath linee;
-        linee.moveTo(P(0.36, 0.14));
-        linee.lineTo(P(0.7, 0.5));
-        linee.lineTo(P(0.36, 0.86));
-        s = tratto(linee, 0.2);
-    } else if (nome == QLatin1String("clock.fill")) {
-        s.addEllipse(QRectF(P(0.04, 0.04), P(0.96, 0.96)));
-        QPainterPath lancette;
-        lancette.moveTo(P(0.5, 0.22));
-        lancette.lineTo(P(0.5, 0.52));
-        lancette.lineTo(P(0.7, 0.62));
-        s = s.subtracted(tratto(lancette, 0.09));
-    } else if (nome == QLatin1String("checkmark.circle.fill")) {
-        s.addEllipse(QRectF(P(0.02, 0.02), P(0.98, 0.98)));
-        QPainterPath segno;
-        segno.moveTo(P(0.28, 0.52));
-        segno.lineTo(P(0.44, 0.68));
-        segno.lineTo(P(0.73, 0.34));
-        s = s.subtracted(tratto(segno, 0.12));
-    } else if (nome == QLatin1String("cpu")) {
-        QPainterPath corpo;
-        corpo.addRoundedRect(QRectF(P(0.2, 0.2), P(0.8, 0.8)), 0.08 * l, 0.08 * l);
-        QPainterPath cuore;
-        cuore.addRoundedRect(QRectF(P(0.35, 0.35), P(0.65, 0.65)), 0.04 * l, 0.04 * l);
-        s = corpo.subtracted(cuore);
-        QPainterPath piedini;
-        for (double t : {0.33, 0.5, 0.67}) {
-            piedini.moveTo(P(t, 0.06));
-            piedini.lineTo(P(t, 0.2));
-            piedini.moveTo(P(t, 0.8));
-            piedini.lineTo(P(t, 0.94));
-            piedini.moveTo(P(0.06, t));
-            piedini.lineTo(P(0.2, t));
-            piedini.moveTo(P(0.8, t));
-            piedini.lineTo(P(0.94, t));
-        }
-        s = s.united(tratto(piedini, 0.06));
-    } else if (nome == QLatin1String("lock.fill") || nome == QLatin1String("chevron.left")) {
-        s = TelaSimbolo::percorso(nome, r, 0.16);
-    } else {
-        // The event rules: the game's own drawings in their 100 × 100 box.
-        static const std::pair<const char*, EventoSpeciale::Regola> regole[] = {
-            {"eye.slash.fill", EventoSpeciale::Regola::senzaGuida}, {"bolt.fill", EventoSpeciale::Regola::lampo},
-            {"moon.stars.fill", EventoSpeciale::Regola::notte9}, {"stopwatch.fill", EventoSpeciale::Regola::corsa}};
-        for (const auto& [n, regola] : regole)
-            if (nome == QLatin1String(n)) {
-                QTransform m;
-                m.translate(o.x(), o.y());
-                m.scale(l / 100, l / 100);
-                s = m.map(FigureGioco::simbolo(regola));
-            }
-    }
-    return s;
-}
-
-void TelaSimboloCarriera::disegna(QPainter& p, const QRectF& r) {
-    const QPainterPath s = percorso(m_nome, r);
-    if (s.isEmpty()) return;
-    p.setPen(Qt::NoPen);
-    if (m_coloreBasso.isValid()) {
-        const QRectF b = s.boundingRect();
-        QLinearGradient g(b.topLeft(), b.bottomLeft());
-        g.setColorAt(0, m_colore);
-        g.setColorAt(1, m_coloreBasso);
-        p.fillPath(s, g);
-    } else {
-        p.fillPath(s, m_colore);
-    }
 }
 
 const QImage& TelaFotoSala::foto(int tema, bool spento) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drawn figures of the career, tournament and event screens: the hall backdrop's
-// darkening and the symbols these screens name.
+// darkening, the hall photographs, the cards' grounds and the gradient lettering (the
+// symbols these screens name are the kit's `Simbolo`).
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -25,23 +26,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void geometryChange(const QRectF& nuova, const QRectF& vecchia) override;
-};
-
-/// A symbol of these screens by its design name ("star.fill", "crown.fill", "lock.fill",
-/// "chevron.right", "cpu", "clock.fill", "checkmark.circle.fill" and the four event
-/// rules), filled with `colore`, or top to bottom from `colore` to `coloreBasso`.
-class TelaSimboloCarriera : public Tela {
-    Q_OBJECT
-    QML_ELEMENT
-    TELA_PROPRIETA(QString, nome, Nome, QString())
-    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
-    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor())
-public:
-    using Tela::Tela;
-    /// The symbol's outline in the square centred in `r`; empty for an unknown name.
-    static QPainterPath percorso(const QString& nome, const QRectF& r);
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
 };
 
 /// The photograph of a table theme filling the item (aspect kept, the overflow cut),

@@ -38,7 +38,7 @@ Row {
                 bordo: 1
                 coloreBordo: Qt.rgba(0, 0, 0, 0.4)
             }
-            SimboloCarriera {
+            Simbolo {
                 visible: passo.capo
                 anchors.centerIn: parent
                 lato: 8

@@ -73,7 +73,7 @@ Item {
                         anchors.fill: parent
                         radius: 14
                         color: Qt.rgba(0, 0, 0, 0.35)
-                        SimboloCarriera {
+                        Simbolo {
                             objectName: "lucchetto"
                             anchors.centerIn: parent
                             lato: 11
@@ -147,7 +147,7 @@ Item {
                     spacing: 1
                     Repeater {
                         model: 3
-                        SimboloCarriera {
+                        Simbolo {
                             required property int index
                             lato: 12
                             nome: "star.fill"

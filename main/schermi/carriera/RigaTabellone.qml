@@ -62,7 +62,7 @@ Item {
             color: radice.g.giocatore === 0 ? Stile.oro : Stile.crema
         }
     }
-    SimboloCarriera {
+    Simbolo {
         visible: radice.g.vince
         anchors.right: parent.right
         anchors.rightMargin: 7

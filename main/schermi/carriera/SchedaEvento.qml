@@ -50,7 +50,7 @@ Item {
                             color: "white"
                         }
                     }
-                    SimboloCarriera { anchors.verticalCenter: parent.verticalCenter; lato: 14; nome: "clock.fill"; colore: Stile.oro }
+                    Simbolo { anchors.verticalCenter: parent.verticalCenter; lato: 14; nome: "clock.fill"; colore: Stile.oro }
                     Text {
                         objectName: "fine"
                         anchors.verticalCenter: parent.verticalCenter
@@ -81,7 +81,7 @@ Item {
                             coloreBordo: Qt.rgba(1, 0.92, 0.6, 1)
                             coloreBordoBasso: Stile.oroScuro
                         }
-                        SimboloCarriera {
+                        Simbolo {
                             anchors.centerIn: parent
                             lato: 42
                             nome: radice.ev.simbolo ?? ""
@@ -183,7 +183,7 @@ Item {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 5
-                        SimboloCarriera { anchors.verticalCenter: parent.verticalCenter; lato: 14; nome: "checkmark.circle.fill"; colore: Qt.rgba(0.35, 0.85, 0.45, 1) }
+                        Simbolo { anchors.verticalCenter: parent.verticalCenter; lato: 14; nome: "checkmark.circle.fill"; colore: Qt.rgba(0.35, 0.85, 0.45, 1) }
                         Text { text: "Ritirato"; font: Stile.testo(13, "Bold"); color: Qt.rgba(0.35, 0.85, 0.45, 1) }
                     }
                     PulsanteCapsula {

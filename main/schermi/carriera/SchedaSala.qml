@@ -139,7 +139,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 30
                         height: 30
-                        SimboloCarriera {
+                        Simbolo {
                             anchors.fill: parent
                             anchors.margins: -margine
                             margine: 8
@@ -191,7 +191,7 @@ Item {
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
-                SimboloCarriera {
+                Simbolo {
                     anchors.verticalCenter: parent.verticalCenter
                     lato: 12
                     nome: "star.fill"

@@ -173,7 +173,7 @@ Item {
             anchors.bottomMargin: 14
             height: 46
             spacing: 6
-            SimboloCarriera { anchors.verticalCenter: parent.verticalCenter; lato: 17; nome: "lock.fill"; colore: Stile.grigio }
+            Simbolo { anchors.verticalCenter: parent.verticalCenter; lato: 17; nome: "lock.fill"; colore: Stile.grigio }
             Text { anchors.verticalCenter: parent.verticalCenter; text: radice.tipo.livello ?? ""; font: Stile.titolo(19); color: Stile.grigio }
         }
         StileTasto {

@@ -37,7 +37,7 @@ Item {
                     }
                     Row {
                         spacing: 6
-                        SimboloCarriera {
+                        Simbolo {
                             anchors.verticalCenter: parent.verticalCenter
                             lato: 15
                             nome: "chevron.left"

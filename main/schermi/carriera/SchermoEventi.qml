@@ -81,7 +81,7 @@ Item {
                                             height: 44
                                             radius: 22
                                             color: Stile.colore(tessera.modelData.colore)
-                                            SimboloCarriera { anchors.centerIn: parent; lato: 24; nome: tessera.modelData.simbolo; colore: "white" }
+                                            Simbolo { anchors.centerIn: parent; lato: 24; nome: tessera.modelData.simbolo; colore: "white" }
                                         }
                                         Column {
                                             anchors.verticalCenter: parent.verticalCenter

@@ -172,7 +172,7 @@ Column {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
-        SimboloCarriera { anchors.verticalCenter: parent.verticalCenter; lato: 13; nome: "cpu"; colore: Stile.grigio }
+        Simbolo { anchors.verticalCenter: parent.verticalCenter; lato: 13; nome: "cpu"; colore: Stile.grigio }
         Text { text: "Gli altri sette giocatori sono guidati dal computer."; font: Stile.testo(12, "Medium"); color: Stile.grigio }
     }
 }

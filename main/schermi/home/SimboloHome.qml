@@ -2,7 +2,7 @@ import QtQuick
 import Brontavia.Interfaccia
 import Brontavia.Schermi
 
-// A symbol of the home in its square, with an optional hard drop `caduta` points lower.
+// A kit symbol in its square, with an optional hard drop `caduta` points lower.
 Item {
     id: radice
 
@@ -17,7 +17,7 @@ Item {
     implicitWidth: lato
     implicitHeight: lato
 
-    TelaSimboloHome {
+    TelaSimbolo {
         visible: radice.caduta > 0
         x: 0
         y: radice.caduta
@@ -26,7 +26,7 @@ Item {
         nome: radice.nome
         colore: Qt.rgba(0, 0, 0, radice.alfaCaduta)
     }
-    TelaSimboloHome {
+    TelaSimbolo {
         anchors.fill: parent
         nome: radice.nome
         colore: radice.colore

@@ -1,33 +1,11 @@
 #pragma once
-// The home screen's painted figures: the symbols its bars and cards name,
-// and the prepared pictures its tiles and cards show (balls, the tournament cup, an
-// event's symbol, a trophy medal, the wheel's face, a cue).
+// The home screen's painted figures: the tiles' bodies and rings, and the prepared pictures
+// its tiles and cards show (balls, the tournament cup, an event's symbol, a trophy medal, the
+// wheel's face, a cue). Its symbols are the kit's; its fireflies are items of their own.
 #include <QImage>
-#include <QTimer>
 #include <QVariantList>
 
 #include "Tela.h"
-
-/// A symbol of the home ("speaker.wave.2.fill", "speaker.slash.fill", "music.note",
-/// "music.note.list", "trophy.fill", "star.fill", "building.columns.fill",
-/// "circle.grid.3x3.fill", "arrow.up.right.circle.fill", "person.2.fill",
-/// "chevron.right", "checklist", "flame.fill", "questionmark", "xmark"), filled in
-/// `colore`, or top to bottom through `colore`, `coloreMezzo` and `coloreBasso` when those
-/// are set.
-class TelaSimboloHome : public Tela {
-    Q_OBJECT
-    QML_ELEMENT
-    TELA_PROPRIETA(QString, nome, Nome, QString())
-    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
-    TELA_PROPRIETA(QColor, coloreMezzo, ColoreMezzo, QColor())
-    TELA_PROPRIETA(QColor, coloreBasso, ColoreBasso, QColor())
-public:
-    using Tela::Tela;
-    /// The symbol's outline in the square centred in `r`.
-    static QPainterPath percorso(const QString& nome, const QRectF& r);
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
-};
 
 /// A prepared picture fitted to the item: "bianca", "coppia", "otto", "moneta",
 /// "torneo", "evento:<rule>", "trofeo:<grade>", "ruota" (the ordinary wheel's face), or a

@@ -11,7 +11,7 @@ Item {
     implicitWidth: 40
     implicitHeight: 40
 
-    TelaSimboloNegozio {
+    TelaSimbolo {
         visible: radice.reparto === 0
         anchors.centerIn: parent
         width: 25 + 2 * margine

@@ -253,7 +253,7 @@ PannelloGioco {
             anchors.centerIn: parent
             width: parent.width
             spacing: 14
-            TelaSimboloNegozio {
+            TelaSimbolo {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 44
                 height: 44

@@ -85,7 +85,7 @@ Item {
                             x: 18
                             height: parent.height
                             spacing: 10
-                            TelaSimboloNegozio {
+                            TelaSimbolo {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 14; height: 14
                                 nome: "lock.fill"
@@ -155,7 +155,7 @@ Item {
                                     anchors.fill: parent
                                     radius: 16
                                     color: Qt.rgba(0.72, 0.18, 0.14, 1)
-                                    TelaSimboloNegozio {
+                                    TelaSimbolo {
                                         anchors.centerIn: parent
                                         width: 14; height: 14
                                         nome: "xmark"

@@ -40,7 +40,7 @@ SchedaStore {
                 colore: Qt.rgba(0.6, 1, 0.7, 1)
                 numero: 14
             }
-            TelaSimboloNegozio {
+            TelaSimbolo {
                 anchors.centerIn: parent
                 width: 74
                 height: 74

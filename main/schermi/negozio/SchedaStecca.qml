@@ -153,7 +153,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 5
-                TelaSimboloNegozio {
+                TelaSimbolo {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 19; height: 19
                     nome: "checkmark.circle.fill"
@@ -184,7 +184,7 @@ Item {
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                TelaSimboloNegozio {
+                TelaSimbolo {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 15; height: 15
                     nome: "lock.fill"
@@ -221,7 +221,7 @@ Item {
                                 border.width: 1.2
                                 border.color: parent.trovato ? Qt.rgba(1, 1, 1, 0.5) : Stile.alfa(radice.col, 0.45)
                             }
-                            TelaSimboloNegozio {
+                            TelaSimbolo {
                                 anchors.centerIn: parent
                                 width: 15; height: 15
                                 nome: "puzzlepiece.fill"

@@ -78,7 +78,7 @@ Item {
                     border.width: 1
                     border.color: Qt.rgba(1, 1, 1, 0.25)
                 }
-                TelaSimboloNegozio {
+                TelaSimbolo {
                     anchors.centerIn: parent
                     width: 15; height: 15
                     nome: "lock.fill"
@@ -103,7 +103,7 @@ Item {
                 visible: radice.scelto
                 anchors.centerIn: parent
                 spacing: 5
-                TelaSimboloNegozio {
+                TelaSimbolo {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 19; height: 19
                     nome: "checkmark.circle.fill"

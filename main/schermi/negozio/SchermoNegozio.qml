@@ -81,7 +81,7 @@ Item {
                                 id: indietro
                                 anchors.centerIn: parent
                                 spacing: 6
-                                TelaSimboloNegozio {
+                                TelaSimbolo {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 16; height: 16
                                     nome: "chevron.left"
@@ -119,7 +119,7 @@ Item {
                                 id: etichettaPromo
                                 anchors.centerIn: parent
                                 spacing: 6
-                                TelaSimboloNegozio {
+                                TelaSimbolo {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 20; height: 20
                                     nome: "ticket.fill"

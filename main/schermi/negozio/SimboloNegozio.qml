@@ -16,7 +16,7 @@ Item {
     implicitWidth: lato
     implicitHeight: lato
 
-    TelaSimboloNegozio {
+    TelaSimbolo {
         anchors.fill: parent
         anchors.margins: -margine
         margine: radice.raggioBagliore + 4

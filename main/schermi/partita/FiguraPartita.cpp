@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Figure.h"
+#include "Simboli.h"
 #include "Pittura.h"
 #include "Stile.h"
 
@@ -21,56 +22,6 @@ QPainterPath cerchio(QPointF c, double diametro) {
     QPainterPath p;
     p.addEllipse(c, diametro / 2, diametro / 2);
     return p;
-}
-
-// The five-pointed star of "star.fill", its top tip up, in the square `r`.
-QPainterPath stella(const QRectF& r) {
-    const double R = std::min(r.width(), r.height()) / 2;
-    const QPointF c(r.center().x(), r.center().y() + R * 0.06);
-    QPainterPath p;
-    for (int k = 0; k < 10; ++k) {
-        const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
-        const double raggio = k % 2 == 0 ? R : R * 0.45;
-        const QPointF q(c.x() + raggio * std::cos(a), c.y() + raggio * std::sin(a));
-        k == 0 ? p.moveTo(q) : p.lineTo(q);
-    }
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath simbolo(const QString& nome, const QRectF& r) {
-    const double l = std::min(r.width(), r.height());
-    const QPointF o(r.center().x() - l / 2, r.center().y() - l / 2);
-    auto P = [&](double x, double y) { return o + QPointF(x * l, y * l); };
-    QPainterPath s;
-    if (nome == QLatin1String("pause.fill")) {
-        s.addRoundedRect(QRectF(P(0.2, 0.1), P(0.4, 0.9)), 0.05 * l, 0.05 * l);
-        s.addRoundedRect(QRectF(P(0.6, 0.1), P(0.8, 0.9)), 0.05 * l, 0.05 * l);
-    } else if (nome == QLatin1String("flame.fill")) {
-        s.moveTo(P(0.5, 0.02));
-        s.cubicTo(P(0.58, 0.25), P(0.88, 0.4), P(0.86, 0.66));
-        s.cubicTo(P(0.84, 0.88), P(0.68, 0.98), P(0.5, 0.98));
-        s.cubicTo(P(0.3, 0.98), P(0.14, 0.86), P(0.14, 0.64));
-        s.cubicTo(P(0.14, 0.46), P(0.26, 0.36), P(0.32, 0.3));
-        s.cubicTo(P(0.34, 0.42), P(0.4, 0.5), P(0.46, 0.52));
-        s.cubicTo(P(0.42, 0.34), P(0.44, 0.18), P(0.5, 0.02));
-        s.closeSubpath();
-    } else if (nome == QLatin1String("sparkles")) {
-        s.addPath(Stellina::percorso(P(0.4, 0.56), 0.4 * l));
-        s.addPath(Stellina::percorso(P(0.8, 0.2), 0.18 * l));
-        s.addPath(Stellina::percorso(P(0.82, 0.82), 0.14 * l));
-    } else if (nome == QLatin1String("gift.fill")) {
-        s.addRect(QRectF(P(0.1, 0.3), P(0.9, 0.46)));
-        s.addRect(QRectF(P(0.16, 0.5), P(0.84, 0.94)));
-        QPainterPath fiocco;
-        fiocco.addEllipse(QRectF(P(0.22, 0.06), P(0.5, 0.3)));
-        fiocco.addEllipse(QRectF(P(0.5, 0.06), P(0.78, 0.3)));
-        s.addPath(fiocco);
-        QPainterPath nastro;
-        nastro.addRect(QRectF(P(0.45, 0.28), P(0.55, 0.96)));
-        s = s.subtracted(nastro);
-    }
-    return s;
 }
 
 void pozzo(QPainter& p, const QRectF& r, double potenza) {
@@ -175,7 +126,7 @@ void tondoPausa(QPainter& p, const QRectF& r) {
     const QRectF q(r.center().x() - 19, r.center().y() - 19, 38, 38);
     p.fillPath(cerchio(q.center(), 38), verticale(q, {grigio(0.22), grigio(0.08)}));
     bordoInterno(p, q, 19, bianco(0.15), 1);
-    p.fillPath(simbolo(QStringLiteral("pause.fill"), QRectF(q.center() - QPointF(7.5, 7.5), QSizeF(15, 15))),
+    p.fillPath(Simboli::percorso(QStringLiteral("pause.fill"), QRectF(q.center() - QPointF(7.5, 7.5), QSizeF(15, 15))),
                Stile::crema());
 }
 
@@ -308,16 +259,7 @@ void FiguraPartita::disegna(QPainter& p, const QRectF& r) {
         capsula(p, r);
     } else if (f == QLatin1String("pannelloFine")) {
         pannelloFine(p, r, m_acceso);
-    } else if (f == QLatin1String("stella")) {
-        const QPainterPath s = stella(r);
-        conOmbra(p, tutto, alfa(Stile::oro(), 0.9), 12, QPointF(), [&](QPainter& d) {
-            d.fillPath(s, verticale(s.boundingRect(), {Stile::rgb(1.0, 0.95, 0.6), Stile::oro(), Stile::oroScuro()}));
-        });
     } else if (f == QLatin1String("raggi")) {
         raggi(p, r);
-    } else if (f == QLatin1String("stellaSpenta")) {
-        p.fillPath(stella(r), nero(0.35));
-    } else {
-        p.fillPath(simbolo(f, r), m_colore);
     }
 }

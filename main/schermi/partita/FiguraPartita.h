@@ -1,7 +1,7 @@
 #pragma once
 // The painted shapes of the match screens: gauge, spin disc and dot, rail, shot-clock
-// ring, bar and card backgrounds, the message capsule, the end panel, the stars and the
-// small symbols. Each is painted once per change of its properties into the layout
+// ring, bar and card backgrounds, the message capsule, the end panel and its rays (the
+// stars and the small symbols are the kit's `Simbolo`). Each is painted once per change of its properties into the layout
 // rectangle (the item less `margine` on every side, where its shadow or glow falls).
 #include <QColor>
 #include <QImage>
@@ -13,12 +13,11 @@ class FiguraPartita : public QQuickPaintedItem {
     QML_ELEMENT
     /// Which figure: "pozzo", "vetro", "disco", "puntino", "binario", "bordoBinario",
     /// "anello", "fondoBarra", "tondoPausa", "scheda", "capsula", "pannelloFine",
-    /// "stella", "stellaSpenta", "raggi", "pause.fill", "flame.fill", "sparkles",
-    /// "gift.fill".
+    /// "raggi".
     Q_PROPERTY(QString figura READ figura WRITE setFigura NOTIFY cambiata)
     /// A fraction the figure shows (the gauge's charge, the ring's arc).
     Q_PROPERTY(double valore READ valore WRITE setValore NOTIFY cambiata)
-    /// The figure's colour (the ring, the card's player, a symbol).
+    /// The figure's colour (the ring, the card's player).
     Q_PROPERTY(QColor colore READ colore WRITE setColore NOTIFY cambiata)
     /// A state of the figure: the card is active, the panel is a win.
     Q_PROPERTY(bool acceso READ acceso WRITE setAcceso NOTIFY cambiata)

@@ -201,11 +201,12 @@ Item {
                             height: lato
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: index === 1 ? 10 : 0
-                            FiguraPartita {
+                            Simbolo {
                                 anchors.fill: parent
-                                figura: "stellaSpenta"
+                                nome: "star.fill"
+                                colore: Qt.rgba(0, 0, 0, 0.35)
                             }
-                            FiguraPartita {
+                            Simbolo {
                                 id: stella
                                 objectName: "stellaAccesa" + posto.index
                                 x: -margine
@@ -213,7 +214,12 @@ Item {
                                 width: posto.lato + 2 * margine
                                 height: posto.lato + 2 * margine
                                 margine: 16
-                                figura: "stella"
+                                nome: "star.fill"
+                                colore: Qt.rgba(1.0, 0.95, 0.6, 1)
+                                coloreMezzo: Stile.oro
+                                coloreBasso: Stile.oroScuro
+                                coloreOmbra: Stile.alfa(Stile.oro, 0.9)
+                                raggioOmbra: 12
                                 readonly property bool accesa: posto.index < radice.stelleMostrate
                                 // Lit on the stars' spring (response 0.4 s, damping 0.45): it
                                 // fades in as it shrinks from 2.2 times its size, and bounces.
@@ -280,7 +286,7 @@ Item {
                         objectName: "bonusSerie"
                         visible: radice.fine.bonusSerie !== null && radice.fine.bonusSerie !== undefined
                         spacing: 5
-                        FiguraPartita { width: 14; height: 14; figura: "flame.fill"; colore: Qt.rgba(1.0, 0.6, 0.25, 1); anchors.verticalCenter: parent.verticalCenter }
+                        Simbolo { width: 14; height: 14; nome: "flame.fill"; colore: Qt.rgba(1.0, 0.6, 0.25, 1); anchors.verticalCenter: parent.verticalCenter }
                         Text { text: radice.fine.bonusSerie ?? ""; font: Stile.testo(14, "Bold"); color: Qt.rgba(1.0, 0.6, 0.25, 1) }
                     }
                     Row {
@@ -288,7 +294,7 @@ Item {
                         objectName: "bonusStecca"
                         visible: radice.fine.bonusStecca !== null && radice.fine.bonusStecca !== undefined
                         spacing: 5
-                        FiguraPartita { width: 14; height: 14; figura: "sparkles"; colore: Stile.oro; anchors.verticalCenter: parent.verticalCenter }
+                        Simbolo { width: 14; height: 14; nome: "sparkles"; colore: Stile.oro; anchors.verticalCenter: parent.verticalCenter }
                         Text { text: radice.fine.bonusStecca ?? ""; font: Stile.testo(14, "Bold"); color: Stile.oro }
                     }
                 }
@@ -317,7 +323,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: radice.fine.rigaPremi !== null && radice.fine.rigaPremi !== undefined
                     spacing: 5
-                    FiguraPartita { width: 13; height: 13; figura: "gift.fill"; colore: Qt.rgba(0.45, 0.9, 0.55, 1); anchors.verticalCenter: parent.verticalCenter }
+                    Simbolo { width: 13; height: 13; nome: "gift.fill"; colore: Qt.rgba(0.45, 0.9, 0.55, 1); anchors.verticalCenter: parent.verticalCenter }
                     Text { text: radice.fine.rigaPremi ?? ""; font: Stile.testo(13, "Bold"); color: Qt.rgba(0.45, 0.9, 0.55, 1) }
                 }
                 Text {

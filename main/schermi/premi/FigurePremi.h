@@ -1,7 +1,7 @@
 #pragma once
 // The painted pieces of the reward windows: the wheel face's segments (a picture drawn
-// once per scheme and kept), the wheel's frame, bulbs, glint and pointer, the chest icon
-// and the windows' symbols.
+// once per scheme and kept), the wheel's frame, bulbs, glint and pointer, the chest icon,
+// the trophy and the halo; the windows' symbols are the kit's `Simbolo`.
 #include <QImage>
 #include <QPainterPath>
 
@@ -122,21 +122,6 @@ private:
     QImage m_immagine;          // the picture of `m_tipoPreso`, GUI thread
     int m_tipoPreso = -1;
     QImage m_immagineDipinta;   // what the painting draws, set at the sync
-};
-
-/// The reward windows' symbols ("star.fill", "sparkles", "gift.fill", "clock.fill",
-/// "checkmark.circle.fill", "lock.fill", "xmark" and the missions' kinds), in `colore`.
-class TelaSimboloPremio : public Tela {
-    Q_OBJECT
-    QML_ELEMENT
-    TELA_PROPRIETA(QString, nome, Nome, QString())
-    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
-public:
-    using Tela::Tela;
-    /// The symbol's outline in a 100 × 100 box, filled by its winding.
-    static QPainterPath percorso(const QString& nome);
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
 };
 
 /// The trophy cup of a grade (0 to 3), fitted to the item.

@@ -75,7 +75,7 @@ PannelloGioco {
                             border.width: 1.5
                             border.color: Qt.rgba(1, 1, 1, 0.35)
                         }
-                        TelaSimboloPremio {
+                        TelaSimbolo {
                             anchors.centerIn: parent
                             anchors.verticalCenterOffset: 1.5
                             width: 26
@@ -83,7 +83,7 @@ PannelloGioco {
                             nome: rigaMissione.modelData.simbolo
                             colore: Qt.rgba(0, 0, 0, 0.4)
                         }
-                        TelaSimboloPremio {
+                        TelaSimbolo {
                             anchors.centerIn: parent
                             width: 26
                             height: 26
@@ -152,7 +152,7 @@ PannelloGioco {
                             visible: rigaMissione.modelData.ritirata
                             anchors.centerIn: parent
                             spacing: 5
-                            TelaSimboloPremio {
+                            TelaSimbolo {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 18
                                 height: 18
@@ -244,7 +244,7 @@ PannelloGioco {
                     visible: radice.bonus.ritirato
                     anchors.centerIn: parent
                     spacing: 5
-                    TelaSimboloPremio {
+                    TelaSimbolo {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18

@@ -83,7 +83,7 @@ PannelloGioco {
                             color: cella.oggi ? Stile.inchiostro : Stile.oro
                         }
                     }
-                    TelaSimboloPremio {
+                    TelaSimbolo {
                         objectName: "spunta"
                         visible: cella.ritirato
                         anchors.centerIn: parent

@@ -191,7 +191,7 @@ Item {
                 }
                 readonly property string caso: stato.caso
 
-                TelaSimboloPremio {
+                TelaSimbolo {
                     visible: riga.caso !== "gira"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 17
@@ -267,7 +267,7 @@ Item {
             }
             border.width: 2.5
             border.color: Stile.oro
-            TelaSimboloPremio {
+            TelaSimbolo {
                 anchors.centerIn: parent
                 width: 16
                 height: 16

@@ -198,7 +198,7 @@ PannelloGioco {
                             color: tappa.modelData.colore || "white"
                         }
                     }
-                    TelaSimboloPremio {
+                    TelaSimbolo {
                         visible: tappa.stato === "ritirata"
                         anchors.centerIn: parent
                         width: 34
@@ -215,7 +215,7 @@ PannelloGioco {
                         height: 25
                         radius: 12.5
                         color: Qt.rgba(0, 0, 0, 0.55)
-                        TelaSimboloPremio {
+                        TelaSimbolo {
                             anchors.centerIn: parent
                             width: 13
                             height: 13

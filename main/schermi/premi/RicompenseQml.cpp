@@ -33,6 +33,32 @@ QVariantMap mappaStecca(const Stecca& s) {
             {QStringLiteral("effetto"), s.effetto}};
 }
 
+// The symbol and colour of a mission kind in the missions window.
+QVariantMap simboloMissione(const QString& tipo) {
+    struct Riga {
+        const char* tipo;
+        const char* simbolo;
+        double r, g, b;
+    };
+    static constexpr Riga righe[] = {
+        {"palle", "circle.hexagongrid.fill", 0.2, 0.62, 0.95},
+        {"vittorie", "trophy.fill", 0.95, 0.71, 0.2},
+        {"partite", "play.fill", 0.18, 0.72, 0.42},
+        {"doppiette", "2.circle.fill", 1, 0.48, 0.22},
+        {"serie", "flame.fill", 0.95, 0.33, 0.2},
+        {"senzaFalli", "checkmark.shield.fill", 0.18, 0.72, 0.42},
+        {"spaccata", "burst.fill", 1, 0.6, 0.15},
+        {"ruota", "arrow.triangle.2.circlepath", 0.88, 0.28, 0.23},
+        {"scrigno", "shippingbox.fill", 0.8, 0.55, 0.25},
+        {"treStelle", "star.fill", 1, 0.8, 0.25},
+    };
+    for (const auto& r : righe)
+        if (tipo == QLatin1String(r.tipo))
+            return {{QStringLiteral("simbolo"), QString::fromLatin1(r.simbolo)},
+                    {QStringLiteral("colore"), Stile::rgb(r.r, r.g, r.b)}};
+    return {{QStringLiteral("simbolo"), QStringLiteral("star.fill")}, {QStringLiteral("colore"), Stile::oro()}};
+}
+
 }  // namespace
 
 std::optional<Premio> RicompenseQml::premioDa(const QVariant& v) {
@@ -123,31 +149,6 @@ void RicompenseQml::usaStecca(QObject* app, const QString& id) const {
 QString RicompenseQml::attesa(QObject* app) const {
     auto* a = applicazione(app);
     return ricompense::attesa(a ? a->ora() : Data::adesso());
-}
-
-QVariantMap RicompenseQml::simboloMissione(const QString& tipo) const {
-    struct Riga {
-        const char* tipo;
-        const char* simbolo;
-        double r, g, b;
-    };
-    static constexpr Riga righe[] = {
-        {"palle", "circle.hexagongrid.fill", 0.2, 0.62, 0.95},
-        {"vittorie", "trophy.fill", 0.95, 0.71, 0.2},
-        {"partite", "play.fill", 0.18, 0.72, 0.42},
-        {"doppiette", "2.circle.fill", 1, 0.48, 0.22},
-        {"serie", "flame.fill", 0.95, 0.33, 0.2},
-        {"senzaFalli", "checkmark.shield.fill", 0.18, 0.72, 0.42},
-        {"spaccata", "burst.fill", 1, 0.6, 0.15},
-        {"ruota", "arrow.triangle.2.circlepath", 0.88, 0.28, 0.23},
-        {"scrigno", "shippingbox.fill", 0.8, 0.55, 0.25},
-        {"treStelle", "star.fill", 1, 0.8, 0.25},
-    };
-    for (const auto& r : righe)
-        if (tipo == QLatin1String(r.tipo))
-            return {{QStringLiteral("simbolo"), QString::fromLatin1(r.simbolo)},
-                    {QStringLiteral("colore"), Stile::rgb(r.r, r.g, r.b)}};
-    return {{QStringLiteral("simbolo"), QStringLiteral("star.fill")}, {QStringLiteral("colore"), Stile::oro()}};
 }
 
 QVariantList RicompenseQml::missioni(QObject* app, const QVariant&) const {

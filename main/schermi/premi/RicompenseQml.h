@@ -63,8 +63,6 @@ public:
     Q_INVOKABLE QVariantList missioni(QObject* app, const QVariant& profilo = {}) const;
     /// The missions bonus: ritirate (how many collected), pronto, ritirato.
     Q_INVOKABLE QVariantMap bonusMissioni(QObject* app, const QVariant& profilo = {}) const;
-    /// The symbol and colour of a mission kind.
-    Q_INVOKABLE QVariantMap simboloMissione(const QString& tipo) const;
 
     /// The road's header and stops: livello, esperienza, bisogno, progresso, iniziale,
     /// tappe (n, stato, nascosta, premio, nome, rarita, colore).
