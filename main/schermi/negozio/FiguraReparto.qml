@@ -30,7 +30,7 @@ Item {
         width: 40
         height: 40
         scale: 1.25
-        tipo: 2
+        tipo: TipoScrigno.oro
     }
     Repeater {
         model: radice.reparto === 2 ? [-38, 38] : []
