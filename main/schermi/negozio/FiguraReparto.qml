@@ -30,7 +30,7 @@ Item {
         width: 40
         height: 40
         scale: 1.25
-        tipo: TipoScrigno.oro
+        tipo: 2
     }
     Repeater {
         model: radice.reparto === 2 ? [-38, 38] : []

@@ -48,7 +48,7 @@ Column {
                         colore: Qt.rgba(1, 0.82, 0.40, 1)
                         numero: 14
                     }
-                    IconaScrigno { anchors.centerIn: parent; width: 170; height: 170; tipo: TipoScrigno.oro }
+                    IconaScrigno { anchors.centerIn: parent; width: 170; height: 170; tipo: 2 }
                 }
                 Item {
                     width: parent.width - 190 - 14
@@ -67,7 +67,7 @@ Column {
                         }
                         RigaContenuto {
                             testo: "1 scrigno d'oro"
-                            IconaScrigno { anchors.fill: parent; tipo: TipoScrigno.oro }
+                            IconaScrigno { anchors.fill: parent; tipo: 2 }
                         }
                         RigaContenuto {
                             testo: "15.000 monete"
@@ -119,7 +119,7 @@ Column {
         SchedaScrigno {
             width: seconda.larghezzaCarta
             app: radice.app
-            tipo: TipoScrigno.oro
+            tipo: 2
             compatta: true
         }
         Loader {

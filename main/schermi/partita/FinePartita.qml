@@ -71,7 +71,7 @@ Item {
             Suoni.tasto("avanti")
             ritiraScrigno()
             radice.app.resoconto = null
-            radice.app.schermo = Schermo.tornei
+            radice.app.schermo = 3  // the tournaments screen
             break
         case "ancora":
             Suoni.tasto("avanti")
