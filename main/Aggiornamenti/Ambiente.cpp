@@ -2,12 +2,12 @@
 
 #include "ChiaviAggiornamenti.h"
 #include "Crittografia.h"
+#include "Pulizia.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QDesktopServices>
 #include <QStandardPaths>
@@ -129,16 +129,7 @@ Ambiente Ambiente::predefinito() {
     a.dominioBuild = contesto(chiavi_aggiornamenti::dominioBuild);
     a.base = QString::fromLatin1(chiavi_aggiornamenti::base);
     a.pid = QCoreApplication::applicationPid();
-    a.avviaStaccato = [](const QString& programma, const QStringList& argomenti) -> std::optional<QString> {
-        QProcess p;
-        p.setProgram(programma);
-        p.setArguments(argomenti);
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.setStandardErrorFile(QProcess::nullDevice());
-        if (p.startDetached()) return std::nullopt;
-        return p.errorString();
-    };
+    a.avviaStaccato = avviaSistemaStaccato;
     a.apri = [](const QUrl& u) { QDesktopServices::openUrl(u); };
     a.esci = [] { QCoreApplication::quit(); };
     a.sostituibile = [v = a.variabile](const QString& r) { return sostituibileSulSistema(r, v); };

@@ -12,24 +12,36 @@
 
 namespace fs = std::filesystem;
 
-int lanciaSistema(const QString& programma, const QStringList& argomenti) {
-    QProcess p;
+namespace {
+// The program with its arguments, its standard streams on the null device.
+void prepara(QProcess& p, const QString& programma, const QStringList& argomenti) {
     p.setProgram(programma);
     p.setArguments(argomenti);
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
+}
+}  // namespace
+
+int lanciaSistema(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    prepara(p, programma, argomenti);
     p.start();
     if (!p.waitForStarted(-1) || !p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) return -1;
     return p.exitCode();
 }
 
-namespace {
-void rimuovi(const QString& p) {
-    std::error_code ec;
-    fs::remove_all(fs::path(QFile::encodeName(p).toStdString()), ec);
+std::optional<QString> avviaSistemaStaccato(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    prepara(p, programma, argomenti);
+    if (p.startDetached()) return std::nullopt;
+    return p.errorString();
 }
-}  // namespace
+
+void rimuoviTutto(const QString& percorso) {
+    std::error_code ec;
+    fs::remove_all(fs::path(QFile::encodeName(percorso).toStdString()), ec);
+}
 
 void pulisciLavori(const QString& cartella, const QString& radice, const Lancia& lancia) {
     if (!QFileInfo(cartella).isDir()) return;
@@ -52,11 +64,11 @@ void pulisciLavori(const QString& cartella, const QString& radice, const Lancia&
         if (lancia(QStringLiteral("/usr/bin/tar"), {QStringLiteral("-C"), prec, QStringLiteral("-czf"),
                                                     archivio + QStringLiteral(".tmp"), nome}) != 0)
             continue;
-        if (QFile::rename(archivio + QStringLiteral(".tmp"), archivio)) rimuovi(prec + u'/' + nome);
+        if (QFile::rename(archivio + QStringLiteral(".tmp"), archivio)) rimuoviTutto(prec + u'/' + nome);
     }
 
     for (const QString& nome : voci)
-        if (nome.startsWith(QStringLiteral("lavoro-"))) rimuovi(cartella + u'/' + nome);
+        if (nome.startsWith(QStringLiteral("lavoro-"))) rimuoviTutto(cartella + u'/' + nome);
     if (!radice.isEmpty() && !radice.endsWith(QStringLiteral(".vecchia")) &&
         !radice.endsWith(QStringLiteral(".aggiornamento"))) {
         const QString vecchia = radice + QStringLiteral(".vecchia");
@@ -65,9 +77,9 @@ void pulisciLavori(const QString& cartella, const QString& radice, const Lancia&
             !QFileInfo(vecchia).isSymLink())
             QFile::rename(vecchia, radice);
         else
-            rimuovi(vecchia);
+            rimuoviTutto(vecchia);
         // A staging copy that a kill or a failed check left: a whole build in size.
-        rimuovi(radice + QStringLiteral(".aggiornamento"));
+        rimuoviTutto(radice + QStringLiteral(".aggiornamento"));
     }
     ::close(blocco);
 }

@@ -5,6 +5,7 @@
 
 #include "Estrazione.h"
 #include "Manifesto.h"
+#include "Pulizia.h"
 #include "Script.h"
 #include "VTScaricatore.h"
 
@@ -58,11 +59,6 @@ QString erroreFile(int e, const QString& altrimenti) {
     return italiano == QString::fromLocal8Bit(std::strerror(e)) ? altrimenti : italiano;
 }
 
-void rimuovi(const QString& p) {
-    std::error_code ec;
-    fs::remove_all(percorso(p), ec);
-}
-
 // The first folder of `disco`, by name, that holds an info.json.
 std::optional<QString> trovaApp(const QString& disco) {
     const QStringList nomi = QDir(disco).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -98,7 +94,7 @@ void VTAggiornamento::annullaScaricamento() {
 void VTAggiornamento::concludiAnnullamento(const VTInfoAggiornamento& info) {
     annullato_ = false;
     if (pacchetto_) pacchetto_->close();
-    if (blocco_ >= 0) rimuovi(cartellaLavoro_);  // only this job's, under its lock
+    if (blocco_ >= 0) rimuoviTutto(cartellaLavoro_);  // only this job's, under its lock
     rilasciaBlocco();
     impostaInInstallazione(false);
     impostaStato(Stato::disponibile(info));
@@ -135,7 +131,7 @@ void VTAggiornamento::esegui(VTInfoAggiornamento info) {
         return fallisci(errno == EWOULDBLOCK ? messaggi::bloccoOccupato : erroreSistema(errno));
 
     cartellaLavoro_ = ambiente_.cartella + QStringLiteral("/lavoro-") + QString::number(info.build);
-    rimuovi(cartellaLavoro_);
+    rimuoviTutto(cartellaLavoro_);
     std::error_code ec;
     fs::create_directories(percorso(cartellaLavoro_), ec);
     if (!ec) fs::permissions(percorso(cartellaLavoro_), fs::perms::owner_all, ec);
@@ -188,16 +184,16 @@ EsitoLavoro apriPacchetto(QString pacchetto, QString disco, qint64 tettoVoci, qi
                           QByteArray dominioBuild, QList<QByteArray> chiaviFirma) {
     if (!QDir().mkpath(disco)) return {erroreSistema(errno), {}};
     if (!estraiPacchetto(pacchetto, disco, tettoVoci, tettoByte)) {
-        rimuovi(disco);
+        rimuoviTutto(disco);
         return {messaggi::nonApribile, {}};
     }
     const auto app = trovaApp(disco);
     if (!app) {
-        rimuovi(disco);
+        rimuoviTutto(disco);
         return {messaggi::nessunaApp, {}};
     }
     if (auto m = controllaApp(*app, attuale, dominioBuild, chiaviFirma)) {
-        rimuovi(disco);
+        rimuoviTutto(disco);
         return {*m, {}};
     }
     return {std::nullopt, *app};
@@ -230,11 +226,11 @@ bool modiDalManifesto(const QString& radice) {
 
 EsitoLavoro preparaCopia(QString app, QString staging, FattiBuild attuale, QByteArray dominioBuild,
                          QList<QByteArray> chiaviFirma) {
-    rimuovi(staging);
+    rimuoviTutto(staging);
     std::error_code ec;
     fs::copy(percorso(app), percorso(staging), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (ec || !modiDalManifesto(staging)) {
-        rimuovi(staging);
+        rimuoviTutto(staging);
         return {messaggi::nonPreparabile, {}};
     }
     if (auto m = controllaApp(staging, attuale, dominioBuild, chiaviFirma)) return {*m, {}};  // the copy stays
@@ -257,7 +253,7 @@ void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray dig
     if (annullato_) return concludiAnnullamento(info);
     impostaStato(Stato::di(Stato::Caso::verifica));
     if (digest != info.sha256.toLatin1()) {
-        rimuovi(cartellaLavoro_);
+        rimuoviTutto(cartellaLavoro_);
         return fallisci(messaggi::improntaDiversa);
     }
     const QString disco = cartellaLavoro_ + QStringLiteral("/disco");
@@ -275,9 +271,9 @@ void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray dig
                 }, [this, info, disco, staging](EsitoLavoro c) {
                     // The extracted tree goes in any case; a staging copy that failed its
                     // check stays for the next install to replace.
-                    rimuovi(disco);
+                    rimuoviTutto(disco);
                     if (c.errore) return fallisci(*c.errore);
-                    rimuovi(cartellaLavoro_);
+                    rimuoviTutto(cartellaLavoro_);
                     affidaAlloScript(info, staging);
                 });
             });
@@ -285,7 +281,7 @@ void VTAggiornamento::verificaPacchetto(VTInfoAggiornamento info, QByteArray dig
 
 void VTAggiornamento::manuale(const QString& disco) {
     // Cannot replace itself: the package goes to the Downloads folder for the player.
-    rimuovi(disco);
+    rimuoviTutto(disco);
     const QString copia = ambiente_.scaricamenti + u'/' + QFileInfo(filePacchetto_).fileName();
     if (ambiente_.scaricamenti.isEmpty()) return fallisci(erroreSistema(ENOENT));
     // The folder the system names may not have been made yet on a fresh account.
@@ -294,7 +290,7 @@ void VTAggiornamento::manuale(const QString& disco) {
     QFile origine(filePacchetto_);
     errno = 0;
     if (!origine.copy(copia)) return fallisci(erroreFile(errno, origine.errorString()));
-    rimuovi(cartellaLavoro_);
+    rimuoviTutto(cartellaLavoro_);
     rilasciaBlocco();
     impostaInInstallazione(false);
     const QUrl url = QUrl::fromLocalFile(copia);
@@ -304,7 +300,7 @@ void VTAggiornamento::manuale(const QString& disco) {
 
 void VTAggiornamento::affidaAlloScript(const VTInfoAggiornamento& info, const QString& staging) {
     const QString prec = ambiente_.cartella + QStringLiteral("/Versione precedente");
-    rimuovi(prec);
+    rimuoviTutto(prec);
     if (!QDir().mkpath(prec)) return fallisci(erroreSistema(errno));
     const QString script = ambiente_.cartella + QStringLiteral("/installa.sh");
     QSaveFile testo(script);

@@ -2,6 +2,7 @@
 // Plane vector of the table simulation: metres, seconds, radians.
 // Every operation keeps the written order of its floating-point operations.
 #include <cmath>
+#include <numbers>
 
 struct V2 {
     double x = 0;
@@ -36,3 +37,12 @@ struct V2 {
 };
 
 constexpr V2 operator*(double k, V2 v) { return {k * v.x, k * v.y}; }
+
+/// An angle wrapped into −π … π (truncated remainder, then one correction).
+inline double avvolgi(double a) {
+    constexpr double pi = std::numbers::pi;
+    double r = std::fmod(a, 2 * pi);
+    if (r > pi) r -= 2 * pi;
+    if (r < -pi) r += 2 * pi;
+    return r;
+}

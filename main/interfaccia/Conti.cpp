@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace Conti {
 
@@ -52,5 +53,48 @@ QColor coloreAvatar(const QString& nome) {
 double bordoVolto(double lato) { return std::max(0.045 * lato, 2.0); }
 
 double barraLivello(double progresso) { return std::max(progresso, 0.04) * 120; }
+
+namespace {
+// Within 0.5 % of the end: a critically damped spring gets there after ω·t = 7.43013,
+// where (1 + ω·t)·e^(−ω·t) = 0.005.
+constexpr double quasiFermo = 0.005;
+constexpr double quasiFermoCritico = 7.43013;
+}  // namespace
+
+double molla(double t, double risposta, double smorzamento) {
+    if (!(risposta > 0)) return 1;
+    if (!(t > 0)) return 0;
+    const double w = 2 * std::numbers::pi / risposta;
+    const double z = std::max(smorzamento, 0.0);
+    if (z < 1) {
+        const double wd = w * std::sqrt(1 - z * z);
+        return 1 - std::exp(-z * w * t) * (std::cos(wd * t) + z * w / wd * std::sin(wd * t));
+    }
+    if (z == 1) return 1 - (1 + w * t) * std::exp(-w * t);
+    const double r = w * std::sqrt(z * z - 1);
+    const double lenta = -z * w + r, rapida = -z * w - r;
+    return 1 - (rapida * std::exp(lenta * t) - lenta * std::exp(rapida * t)) / (rapida - lenta);
+}
+
+int durataMolla(double risposta, double smorzamento) {
+    if (!(risposta > 0)) return 0;
+    const double w = 2 * std::numbers::pi / risposta;
+    const double z = std::max(smorzamento, 0.0);
+    double t;
+    if (z == 0) return 0;  // it never settles; the caller's own time applies
+    if (z < 1) {
+        // The swing stays inside the envelope e^(−ζωt) / √(1 − ζ²).
+        t = std::log(1 / (quasiFermo * std::sqrt(1 - z * z))) / (z * w);
+    } else if (z == 1) {
+        t = quasiFermoCritico / w;
+    } else {
+        // The slow term e^(rt) · |rapida / (rapida − lenta)| decides.
+        const double r = w * std::sqrt(z * z - 1);
+        const double lenta = -z * w + r, rapida = -z * w - r;
+        t = std::log(rapida / (rapida - lenta) / quasiFermo) / -lenta;
+    }
+    // Rounded up, so that the spring is within its margin when the time is over.
+    return static_cast<int>(std::ceil(t * 1000));
+}
 
 }  // namespace Conti

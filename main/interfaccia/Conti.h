@@ -1,6 +1,7 @@
 #pragma once
 // The numbers the kit's views derive from their fields: the scaled canvas, the segments
-// and fill of the bars, an avatar's initials and colour, rim widths. Pure functions.
+// and fill of the bars, an avatar's initials and colour, rim widths, the spring's course.
+// Pure functions.
 #include <QColor>
 #include <QSizeF>
 #include <QString>
@@ -46,5 +47,14 @@ inline double corpoCapsula(double altezza) { return altezza * 0.5; }
 /// Outline and girdle widths of a diamond `lato` points wide.
 inline double bordoDiamante(double lato) { return lato * 0.04 > 1 ? lato * 0.04 : 1; }
 inline double cinturaDiamante(double lato) { return lato * 0.025 > 0.6 ? lato * 0.025 : 0.6; }
+
+/// How far a spring with the response `risposta` (seconds) and the damping fraction
+/// `smorzamento` has carried a value `t` seconds after it set off from rest: 0 at the
+/// start, 1 at its end (below a damping of 1 it passes 1 and swings back). Unit mass,
+/// stiffness (2π / risposta)², damping 4π · smorzamento / risposta. 1 for a response that
+/// is not above 0.
+double molla(double t, double risposta, double smorzamento);
+/// How long, in ms, that spring takes to stay within 0.5 % of its end.
+int durataMolla(double risposta, double smorzamento);
 
 }  // namespace Conti

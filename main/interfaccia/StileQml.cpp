@@ -41,6 +41,8 @@ QString ContiQml::iniziali(const QString& nome) const { return Conti::iniziali(n
 qreal ContiQml::bordoVolto(qreal lato) const { return Conti::bordoVolto(lato); }
 qreal ContiQml::barraLivello(qreal progresso) const { return Conti::barraLivello(progresso); }
 qreal ContiQml::corpoCapsula(qreal altezza) const { return Conti::corpoCapsula(altezza); }
+qreal ContiQml::molla(qreal t, qreal r, qreal s) const { return Conti::molla(t, r, s); }
+int ContiQml::durataMolla(qreal r, qreal s) const { return Conti::durataMolla(r, s); }
 
 void SuoniQml::tasto(const QString& tipo) const {
     Suoni::Tasto t = Suoni::Tasto::normale;

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE qreal bordoVolto(qreal lato) const;
     Q_INVOKABLE qreal barraLivello(qreal progresso) const;
     Q_INVOKABLE qreal corpoCapsula(qreal altezza) const;
+    Q_INVOKABLE qreal molla(qreal t, qreal risposta, qreal smorzamento) const;
+    Q_INVOKABLE int durataMolla(qreal risposta, qreal smorzamento) const;
 };
 
 class SuoniQml : public QObject {

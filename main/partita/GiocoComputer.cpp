@@ -7,16 +7,7 @@
 #include <numbers>
 
 #include "Gioco.h"
-
-namespace {
-double avvolgi(double a) {
-    constexpr double pi = std::numbers::pi;
-    double r = std::fmod(a, 2 * pi);
-    if (r > pi) r -= 2 * pi;
-    if (r < -pi) r += 2 * pi;
-    return r;
-}
-}  // namespace
+#include "V2.h"
 
 void Gioco::fermaRicerca() { m_arresto.request_stop(); }
 

@@ -9,17 +9,10 @@
 
 #include "Gioco.h"
 #include "Tavolo.h"
+#include "V2.h"
 
 namespace {
 constexpr double pi = std::numbers::pi;
-
-/// An angle wrapped into −π … π (truncated remainder, then one correction).
-double avvolgi(double a) {
-    double r = std::fmod(a, 2 * pi);
-    if (r > pi) r -= 2 * pi;
-    if (r < -pi) r += 2 * pi;
-    return r;
-}
 
 const QColor& biancoValido() {
     static const QColor c = QColor::fromRgbF(1, 1, 1, 0.85f);

@@ -1,7 +1,7 @@
 // The kit's views in one real window: buttons that act or not, the pulse, the panel's
 // backdrop and close button, the notice's wrapping, the counters' grouping and
 // animation, the progress bar's fill, the avatar's ring and badge, the header's back
-// button, the scaled canvas and the backdrop's grip on input and focus.
+// button, the scaled canvas and the backdrop's grip on input and focus, the spring.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -319,4 +319,36 @@ TEST_F(Viste, TestataTornaIndietroELaTelaScala) {
     EXPECT_NEAR(dentro->width(), 1736, 1e-6);
     EXPECT_NEAR(dentro->height(), 700, 1e-6);
     EXPECT_NEAR(trova("tela")->property("scala").toDouble(), 1000.0 / 700, 1e-12);
+}
+
+// A spring below critical damping swings past its target and comes to rest on it; a new
+// target mid-way sets off from where the value stands.
+TEST_F(Viste, LaMollaPassaLaMetaESiFermaSopra) {
+    auto* s = metti(R"(Item {
+        property real massimo: 0
+        property int ferme: 0
+        Molla {
+            objectName: "molla"
+            risposta: 0.3
+            smorzamento: 0.5
+            onValoreChanged: massimo = Math.max(massimo, valore)
+            onFerma: ferme++
+        }
+    })");
+    ASSERT_TRUE(s);
+    QObject* molla = s->findChild<QObject*>(QStringLiteral("molla"));
+    ASSERT_TRUE(molla);
+    EXPECT_EQ(molla->property("valore").toDouble(), 0);
+    molla->setProperty("meta", 1);
+    EXPECT_TRUE(molla->property("inCorsa").toBool());
+    ASSERT_TRUE(aspetta([&] { return s->property("ferme").toInt() == 1; }, 5000));
+    EXPECT_EQ(molla->property("valore").toDouble(), 1);
+    EXPECT_GT(s->property("massimo").toDouble(), 1.1);
+    molla->setProperty("meta", 0);
+    ASSERT_TRUE(aspetta([&] { return molla->property("valore").toDouble() < 0.9; }, 5000));
+    const double ora = molla->property("valore").toDouble();
+    molla->setProperty("meta", 2);
+    EXPECT_NEAR(molla->property("valore").toDouble(), ora, 1e-9);
+    ASSERT_TRUE(aspetta([&] { return s->property("ferme").toInt() == 2; }, 5000));
+    EXPECT_EQ(molla->property("valore").toDouble(), 2);
 }

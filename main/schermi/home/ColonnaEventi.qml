@@ -86,14 +86,15 @@ Column {
                 coloreBasso: Qt.rgba(0.85, 0.15, 0.05, 1)
                 caduta: 2
             }
-            ScrittaOmbra {
+            TestoOmbra {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 7
-                testo: radice.stato.serie.fila ?? 0
-                carattere: Stile.titolo(20)
-                colore: "white"
-                caduta: 1.5
-                alfaCaduta: 0.8
+                text: radice.stato.serie.fila ?? 0
+                font: Stile.titolo(20)
+                color: "white"
+                ombra: Qt.rgba(0, 0, 0, 0.8)
+                spostamento: 1.5
+                dipinta: true
             }
         }
         onAzione: radice.stato.mostra("carriera")

@@ -53,8 +53,9 @@ Item {
                     width: 74
                     height: 74
                     anchors.horizontalCenter: parent.horizontalCenter
-                    scale: radice.sopra ? 1.09 : 1
-                    Behavior on scale { NumberAnimation { duration: 280; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+                    // Grows under the pointer on the card's spring (response 0.28 s, damping 0.7).
+                    scale: 1 + 0.09 * vicino.valore
+                    Molla { id: vicino; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
 
                     TelaDiscoHome {
                         anchors.fill: parent
@@ -75,15 +76,15 @@ Item {
                         y: -4
                     }
                 }
-                ScrittaOmbra {
+                TestoOmbra {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    testo: radice.titolo
-                    carattere: Stile.titolo(16)
-                    colore: Stile.crema
-                    caduta: 1.5
-                    alfaCaduta: 0.9
+                    text: radice.titolo
+                    font: Stile.titolo(16)
+                    color: Stile.crema
+                    ombra: Qt.rgba(0, 0, 0, 0.9)
+                    spostamento: 1.5
                     raggioOmbra: 4
-                    alfaOmbra: 0.7
+                    coloreOmbra: Qt.rgba(0, 0, 0, 0.7)
                 }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -11,8 +11,9 @@ Item {
     property var voce: ({})
     property int stelle: 1
     readonly property bool sopra: tasto.sopra
-    property real vicino: sopra ? 1 : 0
-    Behavior on vicino { NumberAnimation { duration: 250; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+    // The pointer's presence, 0 to 1, on the row's spring (response 0.25 s, damping 0.7).
+    readonly property real vicino: molla.valore
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.25; smorzamento: 0.7 }
 
     signal azione()
 

@@ -12,8 +12,9 @@ Item {
     required property StatoHome stato
     readonly property var stecca: stato.stecca
     readonly property bool sopra: tasto.sopra
-    property real vicino: sopra ? 1 : 0
-    Behavior on vicino { NumberAnimation { duration: 280; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+    // The pointer's presence, 0 to 1, on the card's spring (response 0.28 s, damping 0.7).
+    readonly property real vicino: molla.valore
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
 
     implicitWidth: 320
     implicitHeight: 162

@@ -14,8 +14,9 @@ Item {
     readonly property var strada: stato.strada
     readonly property int attesa: strada.daRitirare ?? 0
     readonly property bool sopra: tasto.sopra
-    property real vicino: sopra ? 1 : 0
-    Behavior on vicino { NumberAnimation { duration: 280; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+    // The pointer's presence, 0 to 1, on the card's spring (response 0.28 s, damping 0.7).
+    readonly property real vicino: molla.valore
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
 
     implicitWidth: 320
     implicitHeight: 152
@@ -51,13 +52,13 @@ Item {
                     testo: "STRADA DEI PREMI"
                     colore: Stile.oro
                 }
-                ScrittaOmbra {
+                TestoOmbra {
                     objectName: "livelloStrada"
-                    testo: "Livello " + (radice.strada.livello ?? 1)
-                    carattere: Stile.titolo(27)
-                    colore: "white"
-                    caduta: 1.5
-                    alfaCaduta: 1
+                    text: "Livello " + (radice.strada.livello ?? 1)
+                    font: Stile.titolo(27)
+                    color: "white"
+                    spostamento: 1.5
+                    dipinta: true
                 }
                 BarraAvanzamento {
                     width: 150

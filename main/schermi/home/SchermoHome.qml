@@ -17,9 +17,9 @@ Item {
     property var sceltaGioco: null
     property bool sceltaDue: false
     property bool entrata: false
-    // The entrance, 0 to 1, with its spring.
-    property real ingresso: entrata ? 1 : 0
-    Behavior on ingresso { NumberAnimation { duration: 600; easing.type: Easing.OutBack; easing.overshoot: 0.35 } }
+    // The entrance, 0 to 1, on its spring (response 0.6 s, damping 0.82).
+    readonly property real ingresso: arrivo.valore
+    Molla { id: arrivo; meta: radice.entrata ? 1 : 0; risposta: 0.6; smorzamento: 0.82 }
 
     readonly property real scala: ContiHome.scala(width, height)
     readonly property size dimensioneTela: ContiHome.tela(width, height)

@@ -17,9 +17,9 @@ Item {
     property size misura: Qt.size(0, 0)
     property Component figura
     readonly property bool sopra: tasto.sopra
-    // The pointer's presence, 0 to 1, with the tile's spring.
-    property real vicino: sopra ? 1 : 0
-    Behavior on vicino { NumberAnimation { duration: 280; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+    // The pointer's presence, 0 to 1, on the tile's spring (response 0.28 s, damping 0.7).
+    readonly property real vicino: molla.valore
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
 
     readonly property real larghezzaTessera: misura.width > 0 ? misura.width : (grande ? 300 : 258)
     readonly property real altezzaTessera: misura.height > 0 ? misura.height : (grande ? 262 : 122)
@@ -71,23 +71,24 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.margins: radice.grande ? 24 : 16
                 spacing: 3
-                ScrittaOmbra {
+                TestoOmbra {
                     objectName: "titolo"
-                    testo: radice.titolo
-                    carattere: Stile.titolo(radice.grande ? 42 : (radice.misura.width > 0 ? 23 : 25))
-                    colore: Stile.crema
-                    caduta: 3
-                    alfaCaduta: 0.85
+                    text: radice.titolo
+                    font: Stile.titolo(radice.grande ? 42 : (radice.misura.width > 0 ? 23 : 25))
+                    color: Stile.crema
+                    ombra: Qt.rgba(0, 0, 0, 0.85)
+                    spostamento: 3
                     raggioOmbra: 6
-                    alfaOmbra: 0.6
+                    coloreOmbra: Qt.rgba(0, 0, 0, 0.6)
                 }
-                ScrittaOmbra {
+                TestoOmbra {
                     objectName: "sotto"
-                    testo: radice.sotto
-                    carattere: Stile.testo(13, "DemiBold")
-                    colore: Stile.alfa(Stile.crema, 0.78)
+                    text: radice.sotto
+                    font: Stile.testo(13, "DemiBold")
+                    color: Stile.alfa(Stile.crema, 0.78)
+                    spostamento: 0
                     raggioOmbra: 2
-                    alfaOmbra: 0.8
+                    coloreOmbra: Qt.rgba(0, 0, 0, 0.8)
                 }
             }
             TelaVoceHome {

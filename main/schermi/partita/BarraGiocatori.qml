@@ -70,15 +70,7 @@ Item {
                     numero: index + 1
                     spenta: radice.stato.fuori[numero]
                     dimensione: 21
-                    Rectangle {
-                        x: -2
-                        y: -2
-                        width: 25
-                        height: 25
-                        radius: 12.5
-                        color: "transparent"
-                        border.color: Stile.oro
-                        border.width: 2
+                    AnelloOro {
                         opacity: !radice.stato.finita && radice.stato.pallaBassa === parent.numero ? 1 : 0
                     }
                 }

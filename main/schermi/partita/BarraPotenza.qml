@@ -80,22 +80,13 @@ Column {
         }
     }
 
-    Item {
+    TestoOmbra {
+        objectName: "lettura"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: lettura.implicitWidth
-        height: lettura.implicitHeight
-        Text {
-            y: 1.5
-            text: lettura.text
-            font: lettura.font
-            color: Qt.rgba(0, 0, 0, 0.8)
-        }
-        Text {
-            id: lettura
-            objectName: "lettura"
-            text: ContiPartita.percentuale(radice.potenza) + "%"
-            font: Stile.titolo(17)
-            color: [Stile.crema, Stile.oro, Stile.rosso][ContiPartita.tonoPotenza(radice.potenza)]
-        }
+        text: ContiPartita.percentuale(radice.potenza) + "%"
+        font: Stile.titolo(17)
+        color: [Stile.crema, Stile.oro, Stile.rosso][ContiPartita.tonoPotenza(radice.potenza)]
+        ombra: Qt.rgba(0, 0, 0, 0.8)
+        spostamento: 1.5
     }
 }

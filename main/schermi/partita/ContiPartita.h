@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "Conti.h"
 #include "Corsa.h"
 #include "Fase.h"
 #include "Torneo.h"
@@ -77,14 +78,9 @@ QStringList valoriCorsa(const std::optional<Corsa>& corsa, int64_t record);
 
 // ---- movements ----
 
-/// How far a spring with the response `risposta` (seconds) and the damping fraction
-/// `smorzamento` has carried a value `t` seconds after it set off from rest: 0 at the
-/// start, 1 at its end (below a damping of 1 it passes 1 and swings back). Unit mass,
-/// stiffness (2π / risposta)², damping 4π · smorzamento / risposta. 1 for a response that
-/// is not above 0.
-double molla(double t, double risposta, double smorzamento);
-/// How long, in ms, that spring takes to stay within 0.5 % of its end.
-int durataMolla(double risposta, double smorzamento);
+/// The kit's spring (Conti.h), which the match screens' movements ride.
+using Conti::molla;
+using Conti::durataMolla;
 
 /// The standard ease-out curve (the cubic Bézier 0, 0, 0.58, 1) at the share `p` (0 to 1)
 /// of its time.

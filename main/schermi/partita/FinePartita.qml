@@ -24,31 +24,37 @@ Item {
     // The named sounds of the panel, on the match's sound engine.
     function suona(nome, volume) { ContiPartita.suona(radice.gioco, nome, volume) }
 
-    // The sequence runs once, as soon as the panel has its report.
+    // The sequence runs once, as soon as the panel has its report: the stars and the level
+    // sound it plays are taken from that report.
     property bool avviato: false
+    property int stelleInArrivo: 0
+    property bool livelloInArrivo: false
     Component.onCompleted: avvia()
     onFineChanged: avvia()
     function avvia() {
         if (avviato || fine.vinta === undefined) return
         avviato = true
         if (vinta) suona("havinto", 0.8)
-        const stelle = fine.stelle || 0
-        for (let i = 0; i < stelle; ++i)
-            passi.programma(ContiPartita.ritardoStella(i), function() {
-                radice.stelleMostrate += 1
-                radice.suona("stella", 0.7)
-            })
-        if (fine.suonoLivello)
-            passi.programma(ContiPartita.ritardoLivello(stelle), function() { radice.suona("livello", 0.7) })
+        stelleInArrivo = fine.stelle || 0
+        livelloInArrivo = !!fine.suonoLivello
     }
     // The panel's timed steps, owned by the panel: none fires into a panel that has gone.
-    Item {
-        id: passi
-        function programma(secondi, azione) {
-            const t = Qt.createQmlObject("import QtQuick; Timer { running: true }", passi)
-            t.interval = Math.round(secondi * 1000)
-            t.triggered.connect(azione)
+    Instantiator {
+        model: radice.stelleInArrivo
+        Timer {
+            required property int index
+            interval: Math.round(ContiPartita.ritardoStella(index) * 1000)
+            running: true
+            onTriggered: {
+                radice.stelleMostrate += 1
+                radice.suona("stella", 0.7)
+            }
         }
+    }
+    Timer {
+        interval: Math.round(ContiPartita.ritardoLivello(radice.stelleInArrivo) * 1000)
+        running: radice.livelloInArrivo
+        onTriggered: radice.suona("livello", 0.7)
     }
 
     // Leaving by any button while the chest waits first sends the chest to its window.
@@ -136,20 +142,14 @@ Item {
                     testo: radice.fine.titolo ?? ""
                     dimensione: 64
                 }
-                Text {
-                    visible: !radice.vinta
-                    y: 3
-                    text: perso.text
-                    font: perso.font
-                    color: "black"
-                }
-                Text {
+                TestoOmbra {
                     id: perso
                     objectName: "titoloPerso"
                     visible: !radice.vinta
                     text: radice.fine.titolo ?? ""
                     font: Stile.titolo(56)
                     color: Stile.crema
+                    spostamento: 3
                 }
             }
 

@@ -80,14 +80,7 @@ Item {
         margine: 14
         figura: "capsula"
     }
-    Text {
-        x: testo.x
-        y: testo.y + 2
-        text: testo.text
-        font: testo.font
-        color: Qt.rgba(0, 0, 0, 0.7)
-    }
-    Text {
+    TestoOmbra {
         id: testo
         objectName: "testoMessaggio"
         x: 24
@@ -96,5 +89,6 @@ Item {
         textFormat: Text.PlainText
         font: Stile.titolo(24)
         color: Stile.crema
+        ombra: Qt.rgba(0, 0, 0, 0.7)
     }
 }

@@ -64,21 +64,12 @@ Column {
         }
     }
 
-    Item {
+    TestoOmbra {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: didascalia.implicitWidth
-        height: didascalia.implicitHeight
-        Text {
-            y: 1
-            text: didascalia.text
-            font: didascalia.font
-            color: Qt.rgba(0, 0, 0, 0.8)
-        }
-        Text {
-            id: didascalia
-            text: "EFFETTO"
-            font: ContiPartita.spaziato(Stile.testo(11, "Bold"), 2)
-            color: Stile.oro
-        }
+        text: "EFFETTO"
+        font: ContiPartita.spaziato(Stile.testo(11, "Bold"), 2)
+        color: Stile.oro
+        ombra: Qt.rgba(0, 0, 0, 0.8)
+        spostamento: 1
     }
 }

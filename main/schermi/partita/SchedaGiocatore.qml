@@ -52,18 +52,6 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
     }
 
-    component Anello: Rectangle {
-        // The gold ring 2 points outside a 21-point ball.
-        x: -2
-        y: -2
-        width: 25
-        height: 25
-        radius: 12.5
-        color: "transparent"
-        border.color: Stile.oro
-        border.width: 2
-    }
-
     Row {
         id: riga
         x: 9
@@ -98,36 +86,22 @@ Item {
             width: 290 - 18 - 48 - 10
             spacing: radice.livello > 0 ? 1 : 4
 
-            Item {
+            TestoOmbra {
+                objectName: "nome"
                 width: parent.width
-                height: nome.implicitHeight
-                Text {
-                    x: nome.x
-                    y: 1.5
-                    width: nome.width
-                    horizontalAlignment: nome.horizontalAlignment
-                    text: nome.text
-                    font: nome.font
-                    fontSizeMode: nome.fontSizeMode
-                    minimumPixelSize: nome.minimumPixelSize
-                    elide: nome.elide
-                    color: Qt.rgba(0, 0, 0, 0.7)
-                }
-                Text {
-                    id: nome
-                    objectName: "nome"
-                    width: parent.width
-                    horizontalAlignment: radice.aDestra ? Text.AlignRight : Text.AlignLeft
-                    text: radice.nome
-                    textFormat: Text.PlainText
-                    // Down to 0.7 of its 20 points: a face sized in pixels, since a
-                    // text shrinking to fit ignores the pixel minimum of a face in points.
-                    font: Stile.inPixel(Stile.titolo(20))
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 14
-                    elide: Text.ElideRight
-                    color: Stile.crema
-                }
+                riempi: true
+                horizontalAlignment: radice.aDestra ? Text.AlignRight : Text.AlignLeft
+                text: radice.nome
+                textFormat: Text.PlainText
+                // Down to 0.7 of its 20 points: a face sized in pixels, since a text
+                // shrinking to fit ignores the pixel minimum of a face in points.
+                font: Stile.inPixel(Stile.titolo(20))
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                elide: Text.ElideRight
+                color: Stile.crema
+                ombra: Qt.rgba(0, 0, 0, 0.7)
+                spostamento: 1.5
             }
             Text {
                 objectName: "grado"
@@ -157,7 +131,7 @@ Item {
                         visible: radice.attiva && radice.stato.pallaBassa > 0
                         numero: radice.stato.pallaBassa
                         dimensione: 21
-                        Anello {}
+                        AnelloOro {}
                     }
                 }
                 // Eight-ball without a group: seven empty slots.
@@ -194,7 +168,7 @@ Item {
                     visible: !radice.stato.palla9 && radice.gruppo >= 0 && radice.stato.suNera[radice.indice]
                     numero: 8
                     dimensione: 21
-                    Anello {}
+                    AnelloOro {}
                 }
             }
         }

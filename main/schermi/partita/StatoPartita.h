@@ -121,12 +121,6 @@ public:
     int durataFiammata() const { return ContiPartita::durataFiammata; }
     int durataCifre() const { return ContiPartita::durataCifre; }
 
-    Q_INVOKABLE double molla(double t, double risposta, double smorzamento) const {
-        return ContiPartita::molla(t, risposta, smorzamento);
-    }
-    Q_INVOKABLE int durataMolla(double risposta, double smorzamento) const {
-        return ContiPartita::durataMolla(risposta, smorzamento);
-    }
     Q_INVOKABLE double uscitaMorbida(double p) const { return ContiPartita::uscitaMorbida(p); }
     /// The places of a rolling number, each a map with "prima" and "dopo".
     Q_INVOKABLE QVariantList caselle(const QString& prima, const QString& dopo) const;

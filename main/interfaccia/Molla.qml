@@ -1,11 +1,12 @@
 import QtQml
 import QtQuick
-import Brontavia.Schermi
+import Brontavia.Interfaccia
 
 // A number that follows `meta` on a spring of response `risposta` seconds and damping
 // fraction `smorzamento` (below 1 it swings past and back). It starts at rest on its
 // first `meta`; every later change sets off from where the value stands then. `vai`
-// sets it off between two values of the caller's choice.
+// sets it off between two values of the caller's choice. Time comes from the animation
+// driver, so a test that steps it steps the spring.
 QtObject {
     id: radice
 
@@ -14,7 +15,7 @@ QtObject {
     property real smorzamento: 1
     /// The value, on its way or at rest.
     readonly property real valore: corsa.running
-        ? da + (a - da) * ContiPartita.molla(tempo, risposta, smorzamento)
+        ? da + (a - da) * Conti.molla(tempo, risposta, smorzamento)
         : a
     readonly property bool inCorsa: corsa.running
     /// The spring has come to rest after a movement.
@@ -45,8 +46,8 @@ QtObject {
         target: radice
         property: "tempo"
         from: 0
-        to: ContiPartita.durataMolla(radice.risposta, radice.smorzamento) / 1000
-        duration: ContiPartita.durataMolla(radice.risposta, radice.smorzamento)
+        to: Conti.durataMolla(radice.risposta, radice.smorzamento) / 1000
+        duration: Conti.durataMolla(radice.risposta, radice.smorzamento)
         onStopped: if (!radice.riparte) radice.ferma()
     }
 }
