@@ -52,10 +52,12 @@ int main(int argc, char** argv) {
     if (!opzioni.isSet(QStringLiteral("uscita"))) return QGuiApplication::exec();
 
     // The stills are drawn on the first frames; a few frames later the window is grabbed.
+    // A window with nothing moving draws no more frames by itself, so each one asks for the next.
     const QString file = opzioni.value(QStringLiteral("uscita"));
     int fotogrammi = 0;
     QObject::connect(finestra, &QQuickWindow::frameSwapped, finestra, [&] {
-        if (++fotogrammi != 4) return;
+        if (++fotogrammi < 4) return finestra->update();
+        if (fotogrammi != 4) return;
         QTimer::singleShot(0, finestra, [&] {
             const QImage img = finestra->grabWindow();
             if (img.isNull() || !img.save(file)) {
