@@ -40,89 +40,50 @@ void SimboloGoogle::disegna(QPainter& p, double w, double h) {
 
 void SimboloGoogle::paint(QPainter* p) { disegna(*p, width(), height()); }
 
-Rotella::Rotella(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
-
-void Rotella::impostaColore(const QColor& c) {
-    if (colore_ == c) return;
-    colore_ = c;
-    emit coloreChanged();
-    update();
-}
-
-void Rotella::paint(QPainter* p) {
+void Rotella::disegna(QPainter& p, const QRectF& r) {
     // Twelve spokes, fading behind the leading one; the item itself is turned by the view.
-    const double l = std::min(width(), height());
-    const QPointF c(width() / 2, height() / 2);
-    p->setRenderHint(QPainter::Antialiasing);
+    const double l = std::min(r.width(), r.height());
+    const QPointF c = r.center();
     for (int k = 0; k < 12; ++k) {
         const double a = k * M_PI / 6;
-        QColor col = colore_;
+        QColor col = m_colore;
         col.setAlphaF(float(0.15 + 0.85 * k / 11.0));
         QPen penna(col, 0.09 * l, Qt::SolidLine, Qt::RoundCap);
-        p->setPen(penna);
+        p.setPen(penna);
         const QPointF d(std::cos(a), std::sin(a));
-        p->drawLine(c + d * (0.24 * l), c + d * (0.44 * l));
+        p.drawLine(c + d * (0.24 * l), c + d * (0.44 * l));
     }
 }
 
-Contorno::Contorno(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
-
-void Contorno::impostaRaggio(qreal r) {
-    if (raggio_ == r) return;
-    raggio_ = r;
-    emit cambiato();
-    update();
-}
-void Contorno::impostaSpessore(qreal s) {
-    if (spessore_ == s) return;
-    spessore_ = s;
-    emit cambiato();
-    update();
-}
-void Contorno::impostaColori(const QVariantList& c) {
-    if (colori_ == c) return;
-    colori_ = c;
-    emit cambiato();
-    update();
-}
-
-void Contorno::paint(QPainter* p) {
-    if (colori_.isEmpty()) return;
-    const QRectF r = boundingRect();
+void Contorno::disegna(QPainter& p, const QRectF& r) {
+    if (m_colori.isEmpty()) return;
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    const int n = static_cast<int>(colori_.size());
-    for (int k = 0; k < n; ++k) g.setColorAt(n == 1 ? 0 : double(k) / (n - 1), colori_[k].value<QColor>());
-    p->setRenderHint(QPainter::Antialiasing);
-    Pittura::bordoInterno(*p, r, raggio_, QBrush(g), spessore_);
+    const int n = static_cast<int>(m_colori.size());
+    for (int k = 0; k < n; ++k) g.setColorAt(n == 1 ? 0 : double(k) / (n - 1), m_colori[k].value<QColor>());
+    Pittura::bordoInterno(p, r, m_raggio, QBrush(g), m_spessore);
 }
 
-FondoCarta::FondoCarta(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
-
-void FondoCarta::impostaMargine(qreal m) {
-    if (margine_ == m) return;
-    margine_ = m;
-    emit margineChanged();
-    update();
+// The card's shadow is the figure's own.
+FondoCarta::FondoCarta(QQuickItem* parent) : Tela(parent) {
+    setColoreOmbra(QColor::fromRgbF(0, 0, 0, 0.7f));
+    setRaggioOmbra(28);
+    setSpostamentoOmbra(QPointF(0, 12));
 }
 
-void FondoCarta::paint(QPainter* p) {
-    const QRectF r = boundingRect().adjusted(margine_, margine_, -margine_, -margine_);
+void FondoCarta::disegna(QPainter& p, const QRectF& r) {
     if (r.width() <= 0 || r.height() <= 0) return;
     const QPainterPath forma = Pittura::tondo(r, 26);
-    p->setRenderHint(QPainter::Antialiasing);
-    Pittura::conOmbra(*p, boundingRect(), QColor::fromRgbF(0, 0, 0, 0.7f), 28, QPointF(0, 12), [&](QPainter& q) {
-        // The glow: from radius 10 to 460 about (0.5, 0.2) of the card.
-        const QPointF centro(r.left() + 0.5 * r.width(), r.top() + 0.2 * r.height());
-        QRadialGradient alone(centro, 460);
-        const QColor chiaro = QColor::fromRgbF(0.1f, 0.3f, 0.2f);
-        const QColor scuro = QColor::fromRgbF(0.03f, 0.1f, 0.07f);
-        alone.setColorAt(0, chiaro);
-        alone.setColorAt(10.0 / 460, chiaro);
-        alone.setColorAt(1, scuro);
-        q.fillPath(forma, alone);
-        QLinearGradient lucido(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.top() + 0.22 * r.height()));
-        lucido.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.1f));
-        lucido.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
-        q.fillPath(forma, lucido);
-    });
+    // The glow: from radius 10 to 460 about (0.5, 0.2) of the card.
+    const QPointF centro(r.left() + 0.5 * r.width(), r.top() + 0.2 * r.height());
+    QRadialGradient alone(centro, 460);
+    const QColor chiaro = QColor::fromRgbF(0.1f, 0.3f, 0.2f);
+    const QColor scuro = QColor::fromRgbF(0.03f, 0.1f, 0.07f);
+    alone.setColorAt(0, chiaro);
+    alone.setColorAt(10.0 / 460, chiaro);
+    alone.setColorAt(1, scuro);
+    p.fillPath(forma, alone);
+    QLinearGradient lucido(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.top() + 0.22 * r.height()));
+    lucido.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.1f));
+    lucido.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+    p.fillPath(forma, lucido);
 }

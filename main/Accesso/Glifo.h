@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Simboli.h"
+#include "Tela.h"
 
 /// The sign-in screens draw the kit's symbols (`Simboli`, shown by `TelaSimbolo`); these
 /// look them up by the sign-in screens' own signature.
@@ -33,64 +34,33 @@ public:
 };
 
 /// An indeterminate circular spinner in `colore`, turning once a second while visible.
-class Rotella : public QQuickPaintedItem {
+class Rotella : public Tela {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor colore READ colore WRITE impostaColore NOTIFY coloreChanged)
-public:
-    explicit Rotella(QQuickItem* parent = nullptr);
-    QColor colore() const { return colore_; }
-    void impostaColore(const QColor& c);
-    void paint(QPainter* p) override;
-signals:
-    void coloreChanged();
-
-private:
-    QColor colore_ = Qt::white;
+    TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
+    TELA_FIGURA
 };
 
 /// A rounded rectangle's border stroked inside its edge, in a top-to-bottom gradient of
 /// `colori` evenly spaced (one colour: plain). A radius beyond half the shorter side
 /// makes a capsule.
-class Contorno : public QQuickPaintedItem {
+class Contorno : public Tela {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal raggio READ raggio WRITE impostaRaggio NOTIFY cambiato)
-    Q_PROPERTY(qreal spessore READ spessore WRITE impostaSpessore NOTIFY cambiato)
-    Q_PROPERTY(QVariantList colori READ colori WRITE impostaColori NOTIFY cambiato)
-public:
-    explicit Contorno(QQuickItem* parent = nullptr);
-    qreal raggio() const { return raggio_; }
-    void impostaRaggio(qreal r);
-    qreal spessore() const { return spessore_; }
-    void impostaSpessore(qreal s);
-    QVariantList colori() const { return colori_; }
-    void impostaColori(const QVariantList& c);
-    void paint(QPainter* p) override;
-signals:
-    void cambiato();
-
-private:
-    qreal raggio_ = 0;
-    qreal spessore_ = 1;
-    QVariantList colori_;
+    TELA_PROPRIETA(qreal, raggio, Raggio, 0)
+    TELA_PROPRIETA(qreal, spessore, Spessore, 1)
+    TELA_PROPRIETA(QVariantList, colori, Colori, QVariantList())
+    TELA_FIGURA
 };
 
 /// The sign-in card's body: a rounded rectangle (radius 26) filled with the green radial
 /// glow and the white sheen at the top, under its soft black shadow. The card fills the
 /// item less `margine` on every side (room for the shadow).
-class FondoCarta : public QQuickPaintedItem {
+class FondoCarta : public Tela {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal margine READ margine WRITE impostaMargine NOTIFY margineChanged)
 public:
     explicit FondoCarta(QQuickItem* parent = nullptr);
-    qreal margine() const { return margine_; }
-    void impostaMargine(qreal m);
-    void paint(QPainter* p) override;
-signals:
-    void margineChanged();
-
-private:
-    qreal margine_ = 0;
+protected:
+    void disegna(QPainter& p, const QRectF& r) override;
 };

@@ -165,38 +165,35 @@ Buffer buca(int variante) {
     return buffer(y);
 }
 
-Buffer vinto() {
-    constexpr int n = 57330;
-    constexpr std::pair<double, double> note[] = {{0, 523.25}, {0.16, 659.25}, {0.32, 783.99}, {0.48, 1046.5}};
+namespace {
+// `n` samples of notes (start in seconds, frequency) that ring on once struck: `voce`
+// gives a note of frequency `f` at `u` seconds after its start.
+template <size_t N, class Voce>
+Buffer arpeggio(int n, const std::pair<double, double> (&note)[N], Voce voce) {
     Buffer b(n);
     for (int i = 0; i < n; ++i) {
         const double t = i / fc;
         double v = 0;
         for (auto [inizio, f] : note) {
             if (t < inizio) continue;
-            const double u = t - inizio;
-            v = v + (std::sin(duePi * f * u) + 0.3 * std::sin(duePi * 2 * f * u)) * std::exp(-3.2 * u) * 0.22;
+            v = v + voce(f, t - inizio);
         }
         b[i] = static_cast<float>(v * attacco(i));
     }
     return b;
 }
+}  // namespace
+
+Buffer vinto() {
+    constexpr std::pair<double, double> note[] = {{0, 523.25}, {0.16, 659.25}, {0.32, 783.99}, {0.48, 1046.5}};
+    return arpeggio(57330, note, [](double f, double u) {
+        return (std::sin(duePi * f * u) + 0.3 * std::sin(duePi * 2 * f * u)) * std::exp(-3.2 * u) * 0.22;
+    });
+}
 
 Buffer perso() {
-    constexpr int n = 44100;
     constexpr std::pair<double, double> note[] = {{0, 392}, {0.22, 311.1}};
-    Buffer b(n);
-    for (int i = 0; i < n; ++i) {
-        const double t = i / fc;
-        double v = 0;
-        for (auto [inizio, f] : note) {
-            if (t < inizio) continue;
-            const double u = t - inizio;
-            v = v + std::sin(duePi * f * u) * std::exp(-3 * u) * 0.25;
-        }
-        b[i] = static_cast<float>(v * attacco(i));
-    }
-    return b;
+    return arpeggio(44100, note, [](double f, double u) { return std::sin(duePi * f * u) * std::exp(-3 * u) * 0.25; });
 }
 
 Buffer moneta() {

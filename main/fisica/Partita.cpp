@@ -73,6 +73,25 @@ int palleOggettoASponda(const EsitoColpo& e) {
         if (k != 0) ++n;
     return n;
 }
+
+// The fouls both games call in the same order: the cue ball pocketed, nothing touched,
+// the wrong ball first (`primaLecita` judges the first ball touched), and with nothing
+// pocketed a weak break or no rail after the contact.
+template <class Giudice>
+std::optional<Fallo> falloDelColpo(const EsitoColpo& esito, const std::vector<int>& pots, bool rottura,
+                                   Giudice primaLecita) {
+    if (tra(pots, 0)) return Fallo::biancaInBuca;
+    if (!esito.primaToccata) return Fallo::nessunaToccata;
+    if (!primaLecita(*esito.primaToccata)) return Fallo::primaSbagliata;
+    if (pots.empty()) {
+        if (rottura) {
+            if (palleOggettoASponda(esito) < 4) return Fallo::spaccataDebole;
+        } else if (!esito.spondaDopoContatto) {
+            return Fallo::nessunaSponda;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 Risultato Partita::valuta(const EsitoColpo& esito) {
@@ -95,26 +114,11 @@ Risultato Partita::valutaPalla8(const EsitoColpo& esito) {
             if (gruppo::contiene(*gruppi[T], k)) suLaNera = false;
     }
 
-    std::optional<Fallo> f;
-    if (tra(pots, 0)) {
-        f = Fallo::biancaInBuca;
-    } else if (!esito.primaToccata) {
-        f = Fallo::nessunaToccata;
-    } else {
-        const int prima = *esito.primaToccata;
-        bool lecita;
-        if (suLaNera) lecita = prima == 8;
-        else if (gruppi[T]) lecita = gruppo::contiene(*gruppi[T], prima);
-        else lecita = rottura || prima != 8;
-        if (!lecita) f = Fallo::primaSbagliata;
-        else if (pots.empty()) {
-            if (rottura) {
-                if (palleOggettoASponda(esito) < 4) f = Fallo::spaccataDebole;
-            } else if (!esito.spondaDopoContatto) {
-                f = Fallo::nessunaSponda;
-            }
-        }
-    }
+    const std::optional<Fallo> f = falloDelColpo(esito, pots, rottura, [&](int prima) {
+        if (suLaNera) return prima == 8;
+        if (gruppi[T]) return gruppo::contiene(*gruppi[T], prima);
+        return rottura || prima != 8;
+    });
 
     spaccata = false;
     soloZonaTesta = false;
@@ -182,17 +186,8 @@ Risultato Partita::valutaPalla9(const EsitoColpo& esito) {
         if (!b.inBuca) considera(b.numero);
     for (int k : pots) considera(k);
 
-    std::optional<Fallo> f;
-    if (tra(pots, 0)) f = Fallo::biancaInBuca;
-    else if (!esito.primaToccata) f = Fallo::nessunaToccata;
-    else if (bassa && *esito.primaToccata != *bassa) f = Fallo::primaSbagliata;
-    else if (pots.empty()) {
-        if (rottura) {
-            if (palleOggettoASponda(esito) < 4) f = Fallo::spaccataDebole;
-        } else if (!esito.spondaDopoContatto) {
-            f = Fallo::nessunaSponda;
-        }
-    }
+    const std::optional<Fallo> f =
+        falloDelColpo(esito, pots, rottura, [&](int prima) { return !bassa || prima == *bassa; });
 
     spaccata = false;
     soloZonaTesta = false;

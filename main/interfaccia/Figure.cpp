@@ -165,12 +165,6 @@ QImage TelaImmagine::prendi(const QString& chiave, const QVariantList& colori) {
     return {};
 }
 
-void TelaImmagine::componentComplete() {
-    Tela::componentComplete();
-    cambiato();
-    update();
-}
-
 void TelaImmagine::cambiato() {
     // Pictures are made on the GUI thread; paint only reads the copy kept here.
     if (!isComponentComplete()) return;
@@ -346,11 +340,6 @@ void TelaNastro::disegna(QPainter& p, const QRectF& r) {
 
 // ---- gold lettering --------------------------------------------------------------------------
 
-void TelaTitolo::componentComplete() {
-    Tela::componentComplete();
-    cambiato();
-}
-
 void TelaTitolo::cambiato() {
     const QFontMetricsF m(Stile::titolo(m_dimensione));
     const QSizeF nuova(m.horizontalAdvance(m_testo), m.height());
@@ -397,12 +386,6 @@ void TelaSfondo::disegna(QPainter& p, const QRectF& r) {
 }
 
 // ---- portraits -----------------------------------------------------------------------------------
-
-void TelaAvatar::componentComplete() {
-    Tela::componentComplete();
-    cambiato();
-    update();
-}
 
 void TelaAvatar::cambiato() {
     if (!isComponentComplete()) return;
@@ -509,23 +492,9 @@ void TelaRaggi::disegna(QPainter& p, const QRectF& r) {
     const QPointF M = r.center();
     // The light fades out at 0.7 of the rays' length, on the inscribed circle.
     const double L = 0.5 * std::min(r.width(), r.height()) / 0.7;
-    const double h = 360.0 / m_numero * 0.32 * 0.5;
-    QRadialGradient luce(M, 0.7 * L);
-    luce.setColorAt(0, alfa(m_colore, 0.32));
-    luce.setColorAt(0.5, alfa(m_colore, 0.08));
-    luce.setColorAt(1, alfa(m_colore, 0));
     p.save();
     p.setClipRect(r);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < m_numero; ++i) {
-        const double a = double(i) / m_numero * 360;
-        QPainterPath raggio;
-        raggio.moveTo(M);
-        raggio.lineTo(M + L * QPointF(std::cos((a - h) * gradi), std::sin((a - h) * gradi)));
-        raggio.lineTo(M + L * QPointF(std::cos((a + h) * gradi), std::sin((a + h) * gradi)));
-        raggio.closeSubpath();
-        p.fillPath(raggio, luce);
-    }
+    raggi(p, M, L, m_numero, m_colore);
     p.restore();
 }
 

@@ -11,10 +11,7 @@
 class TelaDiamante : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The flat drawn ball.
@@ -22,10 +19,7 @@ class TelaPallina : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(int, numero, Numero, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// A prepared picture: "moneta", "palla:<n>", "otto", "volto:<id>", or a cue by its
@@ -49,7 +43,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void cambiato() override;
-    void componentComplete() override;
 private:
     QImage m_immagine;
     QImage m_ridotta;
@@ -64,10 +57,7 @@ class TelaCapsula : public Tela {
     TELA_PROPRIETA(QColor, colore, Colore, QColor())
     TELA_PROPRIETA(bool, attivo, Attivo, true)
     TELA_PROPRIETA(int, modo, Modo, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The background, lattice, sheen and gold border of a modal panel.
@@ -75,10 +65,7 @@ class TelaPannello : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QColor, tinta, Tinta, QColor())
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The framed background of a card.
@@ -88,10 +75,7 @@ class TelaScheda : public Tela {
     TELA_PROPRIETA(QColor, colore, Colore, QColor())
     TELA_PROPRIETA(bool, sopra, Sopra, false)
     TELA_PROPRIETA(bool, acceso, Acceso, false)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The gold diamond lattice of panels.
@@ -112,10 +96,7 @@ protected:
 class TelaVite : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The end of a ribbon: a rectangle with a V notch 30 % deep in its left side.
@@ -135,10 +116,7 @@ class TelaNastro : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QString, testo, Testo, QString())
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// Gold lettering: `copie` depth copies 1 point apart under the text filled with the gold
@@ -159,7 +137,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void cambiato() override;
-    void componentComplete() override;
 private:
     QSizeF m_misura;
 };
@@ -169,10 +146,7 @@ class TelaSfondo : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QColor, tinta, Tinta, QColor())
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The round portrait of an avatar: the name's colour, a face or the initials, the rim.
@@ -187,7 +161,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void cambiato() override;
-    void componentComplete() override;
 private:
     QImage m_faccia;
     QImage m_ridotta;
@@ -199,10 +172,7 @@ private:
 class TelaRitratto : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// A figure painted once and turned as a whole with the clock on each frame: a figure
@@ -256,10 +226,7 @@ class TelaRaggiLenti : public Tela {
     QML_ELEMENT
     TELA_PROPRIETA(QColor, colore, Colore, QColor())
     TELA_PROPRIETA(int, numero, Numero, 14)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The gold border of a rounded rectangle (corner `raggio`) with the glint at `fase`
@@ -270,10 +237,7 @@ class TelaBordo : public Tela {
     TELA_PROPRIETA(qreal, raggio, Raggio, 0)
     TELA_PROPRIETA(qreal, spessore, Spessore, 2.5)
     TELA_PROPRIETA(qreal, fase, Fase, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The confetti burst.

@@ -1,6 +1,7 @@
 #include "Pittura.h"
 
 #include <algorithm>
+#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -55,6 +56,27 @@ void bordoInterno(QPainter& p, const QRectF& r, double raggio, const QBrush& pen
     p.setPen(QPen(pennello, spessore));
     p.drawPath(tondo(dentro, raggio - spessore / 2));
     p.restore();
+}
+
+void raggi(QPainter& p, QPointF centro, double lunghezza, int numero, const QColor& colore) {
+    constexpr double gradi = M_PI / 180;
+    const QPointF M = centro;
+    const double L = lunghezza;
+    const double h = 360.0 / numero * 0.32 * 0.5;
+    QRadialGradient luce(M, 0.7 * L);
+    luce.setColorAt(0, alfa(colore, 0.32));
+    luce.setColorAt(0.5, alfa(colore, 0.08));
+    luce.setColorAt(1, alfa(colore, 0));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < numero; ++i) {
+        const double a = double(i) / numero * 360;
+        QPainterPath raggio;
+        raggio.moveTo(M);
+        raggio.lineTo(M + L * QPointF(std::cos((a - h) * gradi), std::sin((a - h) * gradi)));
+        raggio.lineTo(M + L * QPointF(std::cos((a + h) * gradi), std::sin((a + h) * gradi)));
+        raggio.closeSubpath();
+        p.fillPath(raggio, luce);
+    }
 }
 
 namespace {

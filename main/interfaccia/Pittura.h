@@ -31,6 +31,11 @@ QLinearGradient verticale(const QRectF& r, std::initializer_list<QColor> colori)
 /// anticlockwise from its start: the stops are mirrored and the angle negated here.
 QConicalGradient conicaOraria(QPointF centro, double inizio, const QGradientStops& stop);
 
+/// `numero` rays from `centro`, `lunghezza` long, the first centred on +x, each 0.32 of
+/// its share of the turn wide, in a light of `colore` that fades from 0.32 through 0.08
+/// to clear at 0.7 of their length.
+void raggi(QPainter& p, QPointF centro, double lunghezza, int numero, const QColor& colore);
+
 /// `c` with `delta` added to each of red, green and blue (clamped), as a brightness shift.
 QColor luminosita(const QColor& c, double delta);
 /// `c` at opacity `a` (its own opacity times nothing: replaced).

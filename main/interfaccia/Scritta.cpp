@@ -9,11 +9,6 @@ QFont TelaScritta::faccia() const {
     return f;
 }
 
-void TelaScritta::componentComplete() {
-    Tela::componentComplete();
-    cambiato();
-}
-
 void TelaScritta::cambiato() {
     const QFontMetricsF m(faccia());
     const QSizeF nuova(m.horizontalAdvance(m_testo), m.height());

@@ -20,7 +20,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void cambiato() override;
-    void componentComplete() override;
 private:
     QFont faccia() const;
     QSizeF m_misura;

@@ -48,4 +48,7 @@ void Tela::itemChange(ItemChange modifica, const ItemChangeData& dato) {
 void Tela::componentComplete() {
     QQuickPaintedItem::componentComplete();
     m_inizio = Particelle::secondiDal2001();
+    // What waits for the whole component (pictures, sizes) is made now.
+    cambiato();
+    update();
 }

@@ -26,6 +26,15 @@ public:                                                                         
 private:                                                                          \
     T m_##nome = iniziale;
 
+// The rest of a figure drawn from its properties alone: the base's constructors and the
+// painting.
+#define TELA_FIGURA                                                               \
+public:                                                                           \
+    using Tela::Tela;                                                             \
+                                                                                  \
+protected:                                                                        \
+    void disegna(QPainter& p, const QRectF& r) override;
+
 class Tela : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -47,7 +56,8 @@ public:
 protected:
     /// Paints the figure into `r`, the layout rectangle, in item coordinates.
     virtual void disegna(QPainter& p, const QRectF& r) = 0;
-    /// Called on every property change, before the repaint (caches, implicit sizes).
+    /// Called on every property change, before the repaint, and once the component is
+    /// complete (caches, implicit sizes).
     virtual void cambiato() {}
     /// Paints again at every frame while visible.
     void impostaAnimato(bool animato);

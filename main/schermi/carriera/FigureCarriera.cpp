@@ -64,12 +64,6 @@ const QImage& TelaFotoSala::foto(int tema, bool spento) {
     return *cache.insert(t, g.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
 }
 
-void TelaFotoSala::componentComplete() {
-    Tela::componentComplete();
-    cambiato();
-    update();
-}
-
 void TelaFotoSala::cambiato() {
     if (!isComponentComplete()) return;
     m_foto = foto(m_tema, m_spento);

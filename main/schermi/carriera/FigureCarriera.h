@@ -48,7 +48,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void cambiato() override;
-    void componentComplete() override;
 private:
     QImage m_foto;
 };
@@ -65,10 +64,7 @@ class TelaRiquadroCarriera : public Tela {
     TELA_PROPRIETA(qreal, bordo, Bordo, 0)
     TELA_PROPRIETA(QColor, coloreBordo, ColoreBordo, QColor(Qt::transparent))
     TELA_PROPRIETA(QColor, coloreBordoBasso, ColoreBordoBasso, QColor())
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// One line of text filled top to bottom from `colore` to `coloreBasso`, as large as it

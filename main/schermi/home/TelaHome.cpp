@@ -34,12 +34,6 @@ QImage TelaFiguraHome::prendi(const QString& chiave, const QVariantList& colori)
     return TelaImmagine::prendi(chiave, {});
 }
 
-void TelaFiguraHome::componentComplete() {
-    Tela::componentComplete();
-    cambiato();
-    update();
-}
-
 void TelaFiguraHome::cambiato() {
     if (!isComponentComplete()) return;
     impostaAnimato(m_gira != 0);

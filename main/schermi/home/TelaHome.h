@@ -28,7 +28,6 @@ public:
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
     void cambiato() override;
-    void componentComplete() override;
 private:
     QImage m_immagine;
     QString m_presa;
@@ -45,10 +44,7 @@ class TelaVoceHome : public Tela {
     TELA_PROPRIETA(bool, grande, Grande, false)
     TELA_PROPRIETA(bool, evidenzia, Evidenzia, false)
     TELA_PROPRIETA(qreal, sopra, Sopra, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The glossy disc of a round home card, with its rim and its shadow: a glow of `colore`
@@ -59,10 +55,7 @@ class TelaDiscoHome : public Tela {
     TELA_PROPRIETA(QColor, colore, Colore, QColor())
     TELA_PROPRIETA(bool, acceso, Acceso, false)
     TELA_PROPRIETA(qreal, respiro, Respiro, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The level ring of the player plate: the circle's outline from the top, clockwise, over
@@ -72,10 +65,7 @@ class TelaArcoHome : public Tela {
     QML_ELEMENT
     TELA_PROPRIETA(qreal, frazione, Frazione, 0)
     TELA_PROPRIETA(qreal, spessore, Spessore, 4)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The dashed empty place of a missing cue piece: a dark rounded rectangle with a dashed
@@ -83,9 +73,6 @@ protected:
 class TelaPostoVuoto : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 

@@ -23,8 +23,5 @@ class TelaCartaNegozio : public Tela {
     TELA_PROPRIETA(qreal, finoLucido, FinoLucido, 0.28)
     TELA_PROPRIETA(QVariantList, bordo, Bordo, {})
     TELA_PROPRIETA(qreal, larghezzaBordo, LarghezzaBordo, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };

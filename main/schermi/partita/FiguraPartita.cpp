@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
-#include <numbers>
 
 #include "Figure.h"
 #include "Simboli.h"
@@ -184,7 +183,6 @@ void pannelloFine(QPainter& p, const QRectF& r, bool vinta) {
 // view turns the still picture.
 void raggi(QPainter& p, const QRectF& r) {
     constexpr int numero = 14;
-    constexpr double gradi = std::numbers::pi / 180;
     QImage tela(int(std::ceil(2 * r.left() + r.width())), int(std::ceil(2 * r.top() + r.height())),
                QImage::Format_ARGB32_Premultiplied);
     tela.fill(Qt::transparent);
@@ -192,22 +190,7 @@ void raggi(QPainter& p, const QRectF& r) {
         QPainter q(&tela);
         q.setRenderHint(QPainter::Antialiasing);
         const QPointF M = r.center();
-        const double L = 0.75 * std::max(r.width(), r.height());
-        const double h = 360.0 / numero * 0.32 * 0.5;
-        QRadialGradient luce(M, 0.7 * L);
-        luce.setColorAt(0, alfa(Stile::oro(), 0.32));
-        luce.setColorAt(0.5, alfa(Stile::oro(), 0.08));
-        luce.setColorAt(1, alfa(Stile::oro(), 0));
-        q.setPen(Qt::NoPen);
-        for (int i = 0; i < numero; ++i) {
-            const double a = double(i) / numero * 360;
-            QPainterPath raggio;
-            raggio.moveTo(M);
-            raggio.lineTo(M + L * QPointF(std::cos((a - h) * gradi), std::sin((a - h) * gradi)));
-            raggio.lineTo(M + L * QPointF(std::cos((a + h) * gradi), std::sin((a + h) * gradi)));
-            raggio.closeSubpath();
-            q.fillPath(raggio, luce);
-        }
+        Pittura::raggi(q, M, 0.75 * std::max(r.width(), r.height()), numero, Stile::oro());
         q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         QRadialGradient maschera(M, 300);
         maschera.setColorAt(0, Qt::black);
@@ -219,13 +202,6 @@ void raggi(QPainter& p, const QRectF& r) {
 }
 
 }  // namespace
-
-FiguraPartita::FiguraPartita(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
-
-void FiguraPartita::paint(QPainter* p) {
-    p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    disegna(*p, QRectF(m_margine, m_margine, width() - 2 * m_margine, height() - 2 * m_margine));
-}
 
 void FiguraPartita::disegna(QPainter& p, const QRectF& r) {
     const QString& f = m_figura;

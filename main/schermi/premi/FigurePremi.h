@@ -39,10 +39,7 @@ class TelaFacciaRuota : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(bool, mega, Mega, false)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The pulsing light over one segment.
@@ -51,10 +48,7 @@ class TelaSpicchio : public Tela {
     QML_ELEMENT
     TELA_PROPRIETA(int, indice, Indice, 0)
     TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The wheel's still frame around a face of diameter `d`: easel, cast shadow, rim with
@@ -63,10 +57,7 @@ class TelaCorniceRuota : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(qreal, d, D, 430)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The ring of bulbs at step `passo` of their pattern.
@@ -76,30 +67,21 @@ class TelaLampadine : public Tela {
     TELA_PROPRIETA(int, numero, Numero, 32)
     TELA_PROPRIETA(double, passo, Passo, 0)
     TELA_PROPRIETA(bool, festa, Festa, false)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The rim's glint: a bright arc, added to what lies below; the view turns it.
 class TelaRiflesso : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// The red pointer with its gold edge and knob.
 class TelaLancetta : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// A chest kind's still picture, fitted to the item with its proportions kept. The
@@ -129,10 +111,7 @@ class TelaTrofeo : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(int, grado, Grado, 0)
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// A round halo: `colore` at the centre fading to clear at the edge of the item's circle.
@@ -140,10 +119,7 @@ class TelaAlone : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QColor, colore, Colore, QColor(Qt::white))
-public:
-    using Tela::Tela;
-protected:
-    void disegna(QPainter& p, const QRectF& r) override;
+    TELA_FIGURA
 };
 
 /// A line of text filled with a vertical gradient from `sopra` (the top of its line) to
