@@ -340,34 +340,28 @@ void TelaNastro::disegna(QPainter& p, const QRectF& r) {
 
 // ---- gold lettering --------------------------------------------------------------------------
 
-void TelaTitolo::cambiato() {
-    const QFontMetricsF m(Stile::titolo(m_dimensione));
-    const QSizeF nuova(m.horizontalAdvance(m_testo), m.height());
-    if (nuova == m_misura) return;
-    m_misura = nuova;
-    emit misuraChanged();
-}
+QFont TelaTitolo::faccia() const { return Stile::titolo(m_dimensione); }
 
 void TelaTitolo::disegna(QPainter& p, const QRectF& r) {
-    const QFont f = Stile::titolo(m_dimensione);
+    const QFont f = faccia();
     const QFontMetricsF m(f);
-    QRectF riga(0, 0, m.horizontalAdvance(m_testo), m.height());
+    QRectF riga(0, 0, m.horizontalAdvance(testo()), m.height());
     riga.moveCenter(r.center());
-    QPainterPath testo;
-    testo.addText(riga.left(), riga.top() + m.ascent(), f, m_testo);
+    QPainterPath lettere;
+    lettere.addText(riga.left(), riga.top() + m.ascent(), f, testo());
     p.save();
     p.setPen(Qt::NoPen);
-    for (int k = 1; k <= m_copie; ++k) p.fillPath(testo.translated(0, k), rgb(0.36, 0.2, 0.03));
+    for (int k = 1; k <= m_copie; ++k) p.fillPath(lettere.translated(0, k), rgb(0.36, 0.2, 0.03));
     QLinearGradient oro(QPointF(riga.center().x(), riga.top()), QPointF(riga.center().x(), riga.bottom()));
     oro.setColorAt(0, rgb(1, 0.95, 0.72));
     oro.setColorAt(0.45, rgb(0.98, 0.78, 0.3));
     oro.setColorAt(0.55, rgb(0.72, 0.46, 0.08));
     oro.setColorAt(1, rgb(0.96, 0.74, 0.26));
-    p.fillPath(testo, oro);
+    p.fillPath(lettere, oro);
     if (m_lucido) {
         // The sheen lies only where the text moved 2 points down covers it.
-        p.setClipPath(testo.translated(0, 2));
-        p.fillPath(testo, lineare(QPointF(riga.center().x(), riga.top()), riga.center(), {bianco(0.65), bianco(0)}));
+        p.setClipPath(lettere.translated(0, 2));
+        p.fillPath(lettere, lineare(QPointF(riga.center().x(), riga.top()), riga.center(), {bianco(0.65), bianco(0)}));
     }
     p.restore();
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QVariantList>
 
+#include "Scritta.h"
 #include "Simboli.h"
 #include "Tela.h"
 
@@ -121,24 +122,17 @@ class TelaNastro : public Tela {
 
 /// Gold lettering: `copie` depth copies 1 point apart under the text filled with the gold
 /// title gradient; with `lucido` the sheen of the logo. Its implicit size is the line's.
-class TelaTitolo : public Tela {
+class TelaTitolo : public TelaRiga {
     Q_OBJECT
     QML_ELEMENT
-    TELA_PROPRIETA(QString, testo, Testo, QString())
     TELA_PROPRIETA(qreal, dimensione, Dimensione, 46)
     TELA_PROPRIETA(int, copie, Copie, 3)
     TELA_PROPRIETA(bool, lucido, Lucido, false)
-    Q_PROPERTY(QSizeF misura READ misura NOTIFY misuraChanged)
 public:
-    using Tela::Tela;
-    /// Width and height of the text's line.
-    QSizeF misura() const { return m_misura; }
-    Q_SIGNAL void misuraChanged();
+    using TelaRiga::TelaRiga;
 protected:
     void disegna(QPainter& p, const QRectF& r) override;
-    void cambiato() override;
-private:
-    QSizeF m_misura;
+    QFont faccia() const override;
 };
 
 /// The dark backdrop of the menus: ink, the tinted glow at the top, the still specks.

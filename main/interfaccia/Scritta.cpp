@@ -9,7 +9,7 @@ QFont TelaScritta::faccia() const {
     return f;
 }
 
-void TelaScritta::cambiato() {
+void TelaRiga::cambiato() {
     const QFontMetricsF m(faccia());
     const QSizeF nuova(m.horizontalAdvance(m_testo), m.height());
     if (nuova == m_misura) return;
@@ -22,6 +22,6 @@ void TelaScritta::disegna(QPainter& p, const QRectF& r) {
     const QFontMetricsF m(f);
     p.setFont(f);
     p.setPen(m_colore);
-    p.drawText(QPointF(r.center().x() - m.horizontalAdvance(m_testo) / 2, r.center().y() - m.height() / 2 + m.ascent()),
-               m_testo);
+    p.drawText(QPointF(r.center().x() - m.horizontalAdvance(testo()) / 2, r.center().y() - m.height() / 2 + m.ascent()),
+               testo());
 }

@@ -352,8 +352,7 @@ void TelaAlone::disegna(QPainter& p, const QRectF& r) {
 }
 
 void TelaScrittaSfumata::disegna(QPainter& p, const QRectF& r) {
-    QFont f = carattere();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, spaziatura());
+    const QFont f = faccia();
     const QFontMetricsF m(f);
     const QPointF inizio(r.center().x() - m.horizontalAdvance(testo()) / 2, r.center().y() - m.height() / 2);
     QLinearGradient g(inizio, inizio + QPointF(0, m.height()));
