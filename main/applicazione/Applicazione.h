@@ -98,6 +98,20 @@ public:
     const Profilo& profilo() const { return m_profilo; }
     /// Replaces the profile and saves it (every assignment saves, even an equal one).
     void impostaProfilo(Profilo profilo);
+    /// Runs an operation on a copy of the profile and assigns the copy back (as
+    /// `impostaProfilo`); returns what the operation returns.
+    template <class F>
+    auto suCopia(F operazione) {
+        Profilo p = m_profilo;
+        if constexpr (std::is_void_v<decltype(operazione(p))>) {
+            operazione(p);
+            impostaProfilo(std::move(p));
+        } else {
+            auto r = operazione(p);
+            impostaProfilo(std::move(p));
+            return r;
+        }
+    }
     Schermo schermo() const { return m_schermo; }
     void impostaSchermo(Schermo s);
     std::optional<int64_t> livelloInCorso() const { return m_livelloInCorso; }
@@ -298,19 +312,6 @@ private:
     void suona(const char* nome, double volume);
     /// Runs `azione` after `secondi` (scaled) unless this object is gone.
     void dopo(double secondi, std::function<void()> azione);
-    /// Runs an operation on a copy of the profile and assigns the copy back.
-    template <class F>
-    auto suCopia(F operazione) {
-        Profilo p = m_profilo;
-        if constexpr (std::is_void_v<decltype(operazione(p))>) {
-            operazione(p);
-            impostaProfilo(std::move(p));
-        } else {
-            auto r = operazione(p);
-            impostaProfilo(std::move(p));
-            return r;
-        }
-    }
     void impostaLivelloInCorso(std::optional<int64_t> l);
     void impostaTipoPartita(TipoPartita t);
     void impostaAcquisto(std::optional<Acquisto> a);

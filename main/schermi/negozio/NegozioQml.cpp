@@ -178,17 +178,13 @@ QVariantMap NegozioQml::stecche(QObject* app, const QVariant&) const {
 void NegozioQml::usaStecca(QObject* app, const QString& id) const {
     auto* a = applicazione(app);
     if (!a) return;
-    Profilo copia = a->profilo();
-    copia.steccaScelta = id.toStdString();
-    a->impostaProfilo(std::move(copia));
+    a->suCopia([&](Profilo& p) { p.steccaScelta = id.toStdString(); });
 }
 
 void NegozioQml::compraStecca(QObject* app, const QString& id) const {
     auto* a = applicazione(app);
     if (!a) return;
-    Profilo copia = a->profilo();
-    const bool comprata = copia.compraStecca(id.toStdString());
-    a->impostaProfilo(std::move(copia));
+    const bool comprata = a->suCopia([&](Profilo& p) { return p.compraStecca(id.toStdString()); });
     const Stecca& s = Negozio::stecca(id.toStdString());
     if (comprata) {
         suona(a, "moneta", 1);
@@ -242,17 +238,13 @@ QVariantMap NegozioQml::volti(QObject* app, const QVariant&) const {
 void NegozioQml::scegliVolto(QObject* app, const QString& id) const {
     auto* a = applicazione(app);
     if (!a) return;
-    Profilo copia = a->profilo();
-    copia.scegliVolto(id.toStdString());
-    a->impostaProfilo(std::move(copia));
+    a->suCopia([&](Profilo& p) { p.scegliVolto(id.toStdString()); });
 }
 
 void NegozioQml::compraVolto(QObject* app, const QString& id) const {
     auto* a = applicazione(app);
     if (!a) return;
-    Profilo copia = a->profilo();
-    const bool comprato = copia.compraVolto(id.toStdString());
-    a->impostaProfilo(std::move(copia));
+    const bool comprato = a->suCopia([&](Profilo& p) { return p.compraVolto(id.toStdString()); });
     const Volto& v = Negozio::volto(id.toStdString());
     if (comprato) {
         suona(a, "moneta", 0.8);
@@ -288,25 +280,19 @@ QVariantMap NegozioQml::panno(QObject* app, int indice, const QVariant&) const {
 void NegozioQml::usaPanno(QObject* app, int indice) const {
     auto* a = applicazione(app);
     if (!a || !contiNegozio::pannoEsiste(indice)) return;
-    Profilo copia = a->profilo();
-    copia.pannoScelto = indice;
-    a->impostaProfilo(std::move(copia));
+    a->suCopia([&](Profilo& p) { p.pannoScelto = indice; });
 }
 
 void NegozioQml::pannoDellaSala(QObject* app) const {
     auto* a = applicazione(app);
     if (!a) return;
-    Profilo copia = a->profilo();
-    copia.pannoScelto.reset();
-    a->impostaProfilo(std::move(copia));
+    a->suCopia([&](Profilo& p) { p.pannoScelto.reset(); });
 }
 
 void NegozioQml::compraPanno(QObject* app, int indice) const {
     auto* a = applicazione(app);
     if (!a || !contiNegozio::pannoEsiste(indice)) return;
-    Profilo copia = a->profilo();
-    const bool comprato = copia.compraPanno(indice);
-    a->impostaProfilo(std::move(copia));
+    const bool comprato = a->suCopia([&](Profilo& p) { return p.compraPanno(indice); });
     if (comprato)
         suona(a, "moneta", 1);
     else

@@ -141,9 +141,7 @@ void RicompenseQml::usaStecca(QObject* app, const QString& id) const {
     if (!a) return;
     const auto p = premioDa(QVariantMap{{QStringLiteral("tipo"), QStringLiteral("stecca")}, {QStringLiteral("id"), id}});
     if (!p || !ricompense::usalaSubito(*p, a->profilo())) return;
-    Profilo copia = a->profilo();
-    copia.steccaScelta = id.toStdString();
-    a->impostaProfilo(std::move(copia));
+    a->suCopia([&](Profilo& p) { p.steccaScelta = id.toStdString(); });
 }
 
 QString RicompenseQml::attesa(QObject* app) const {
