@@ -8,11 +8,9 @@
 
 #include "Pittura.h"
 
-SimboloGoogle::SimboloGoogle(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
-
-void SimboloGoogle::disegna(QPainter& p, double w, double h) {
-    const QPointF c(w / 2, h / 2);
-    const double m = std::min(w, h);
+void SimboloGoogle::disegna(QPainter& p, const QRectF& area) {
+    const QPointF c = area.center();
+    const double m = std::min(area.width(), area.height());
     const double r = 0.39 * m;
     const double s = 0.22 * m;
     const QColor blu = QColor::fromRgbF(0.26f, 0.52f, 0.96f);
@@ -34,11 +32,9 @@ void SimboloGoogle::disegna(QPainter& p, double w, double h) {
         p.drawArc(cerchio, qRound(-a.da * 16), qRound(-(a.a - a.da) * 16));
     }
     p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(QPointF(w / 2, h / 2 - s / 2), QPointF(w / 2 + r + s / 2, h / 2 + s / 2)), blu);
+    p.fillRect(QRectF(QPointF(c.x(), c.y() - s / 2), QPointF(c.x() + r + s / 2, c.y() + s / 2)), blu);
     p.restore();
 }
-
-void SimboloGoogle::paint(QPainter* p) { disegna(*p, width(), height()); }
 
 void Rotella::disegna(QPainter& p, const QRectF& r) {
     // Twelve spokes, fading behind the leading one; the item itself is turned by the view.

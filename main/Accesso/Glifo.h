@@ -23,14 +23,10 @@ struct Glifo {
 };
 
 /// The Google mark: four arcs and the bar, at the size of the shorter side, centred.
-class SimboloGoogle : public QQuickPaintedItem {
+class SimboloGoogle : public Tela {
     Q_OBJECT
     QML_ELEMENT
-public:
-    explicit SimboloGoogle(QQuickItem* parent = nullptr);
-    void paint(QPainter* p) override;
-    /// Draws the mark into `w` × `h` at the origin.
-    static void disegna(QPainter& p, double w, double h);
+    TELA_FIGURA
 };
 
 /// An indeterminate circular spinner in `colore`, turning once a second while visible.

@@ -1,5 +1,7 @@
 #include "StatoPartita.h"
 
+#include <tuple>
+
 #include "Carriera.h"
 #include "Negozio.h"
 #include "Ritratti.h"
@@ -92,16 +94,10 @@ void StatoPartita::leggiTavolo() {
         turno = p.turno;
         palla9 = p.specialita == Specialita::palla9;
     }
-    if (imbucate == m_imbucate && fuori == m_fuori && bassa == m_pallaBassa && gruppi == m_gruppi &&
-        suNera == m_suNera && turno == m_turno && palla9 == m_palla9)
-        return;
-    m_imbucate = imbucate;
-    m_fuori = fuori;
-    m_pallaBassa = bassa;
-    m_gruppi = gruppi;
-    m_suNera = suNera;
-    m_turno = turno;
-    m_palla9 = palla9;
+    const auto letti = std::tie(imbucate, fuori, bassa, gruppi, suNera, turno, palla9);
+    auto tenuti = std::tie(m_imbucate, m_fuori, m_pallaBassa, m_gruppi, m_suNera, m_turno, m_palla9);
+    if (letti == tenuti) return;
+    tenuti = letti;
     emit tavoloChanged();
 }
 
@@ -114,11 +110,10 @@ void StatoPartita::leggiModo() {
         due = g.impostazioni().modo == Modo::dueGiocatori;
         torneo = m_app->tipoPartita() == TipoPartita::torneo;
     }
-    if (finita == m_finita && corsa == m_corsa && due == m_dueGiocatori && torneo == m_torneo) return;
-    m_finita = finita;
-    m_corsa = corsa;
-    m_dueGiocatori = due;
-    m_torneo = torneo;
+    const auto letti = std::tie(finita, corsa, due, torneo);
+    auto tenuti = std::tie(m_finita, m_corsa, m_dueGiocatori, m_torneo);
+    if (letti == tenuti) return;
+    tenuti = letti;
     emit modoChanged();
 }
 
