@@ -43,6 +43,23 @@ Buffer ricetta(int n, uint64_t seme, double decadimento, std::initializer_list<F
 
 double attacco(int i) { return std::min(i / 40.0, 1.0); }
 
+// `n` samples of notes (start in seconds, frequency) that ring on once struck: `voce`
+// gives a note of frequency `f` at `u` seconds after its start.
+template <size_t N, class Voce>
+Buffer arpeggio(int n, const std::pair<double, double> (&note)[N], Voce voce) {
+    Buffer b(n);
+    for (int i = 0; i < n; ++i) {
+        const double t = i / fc;
+        double v = 0;
+        for (auto [inizio, f] : note) {
+            if (t < inizio) continue;
+            v = v + voce(f, t - inizio);
+        }
+        b[i] = static_cast<float>(v * attacco(i));
+    }
+    return b;
+}
+
 }  // namespace
 
 double Caso::r() {
@@ -164,25 +181,6 @@ Buffer buca(int variante) {
     }
     return buffer(y);
 }
-
-namespace {
-// `n` samples of notes (start in seconds, frequency) that ring on once struck: `voce`
-// gives a note of frequency `f` at `u` seconds after its start.
-template <size_t N, class Voce>
-Buffer arpeggio(int n, const std::pair<double, double> (&note)[N], Voce voce) {
-    Buffer b(n);
-    for (int i = 0; i < n; ++i) {
-        const double t = i / fc;
-        double v = 0;
-        for (auto [inizio, f] : note) {
-            if (t < inizio) continue;
-            v = v + voce(f, t - inizio);
-        }
-        b[i] = static_cast<float>(v * attacco(i));
-    }
-    return b;
-}
-}  // namespace
 
 Buffer vinto() {
     constexpr std::pair<double, double> note[] = {{0, 523.25}, {0.16, 659.25}, {0.32, 783.99}, {0.48, 1046.5}};
