@@ -126,21 +126,21 @@ QSGNode* ParticelleLeggere::updatePaintNode(QSGNode* vecchio, UpdatePaintNodeDat
 double ScintilleLeggere::fine() const { return Particelle::fineScintille; }
 
 void ScintilleLeggere::riempi(Triangoli& t) const {
-    // Each spark is a wide dim halo and a bright core, added to each other; the core is
-    // blended over its own halo so that the two together come out as their sum.
+    // The painted sparks add up (and so burn to white where they crowd) and then cover
+    // the ground by their summed alpha. Here: first every spark darkens the ground by its
+    // alpha, then every spark adds its colour without covering anything (alpha 0 under
+    // the premultiplied blend is a plain sum).
     const QColor alone = QColor::fromRgbF(1, 0.8f, 0.3f), cuore = QColor::fromRgbF(1, 0.97f, 0.8f);
-    for (const auto& s : Particelle::scintille(tempo(), size())) {
-        const float f = float(s.dissolvenza);
-        const Premoltiplicato o = premoltiplica(alone, 0.35 * f);
-        const Premoltiplicato i = premoltiplica(cuore, f);
-        const float somma = std::min(i.a + o.a, 1.0f);
-        const float a = 1 - (1 - somma) / (1 - o.a);
-        const float resto = 1 - a;
-        const Premoltiplicato c{std::min(i.r + o.r, 1.0f) - o.r * resto, std::min(i.g + o.g, 1.0f) - o.g * resto,
-                                std::min(i.b + o.b, 1.0f) - o.b * resto, a};
-        t.disco(s.centro, 2 * s.raggio, o);
-        t.disco(s.centro, s.raggio, c);
-    }
+    const auto tutte = Particelle::scintille(tempo(), size());
+    auto soloAlfa = [](Premoltiplicato c) { return Premoltiplicato{0, 0, 0, c.a}; };
+    auto soloColore = [](Premoltiplicato c) { return Premoltiplicato{c.r, c.g, c.b, 0}; };
+    for (int passo = 0; passo < 2; ++passo)
+        for (const auto& s : tutte) {
+            const float f = float(s.dissolvenza);
+            const Premoltiplicato o = premoltiplica(alone, 0.35 * f), i = premoltiplica(cuore, f);
+            t.disco(s.centro, 2 * s.raggio, passo == 0 ? soloAlfa(o) : soloColore(o));
+            t.disco(s.centro, s.raggio, passo == 0 ? soloAlfa(i) : soloColore(i));
+        }
 }
 
 double CoriandoliLeggeri::fine() const { return Particelle::fineCoriandoli; }

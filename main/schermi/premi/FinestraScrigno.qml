@@ -148,10 +148,16 @@ Item {
                 smorzamento: 1
             }
 
+            // On a software rasteriser the 3D view keeps its size and is scaled instead:
+            // the same picture, without rebuilding its targets at every frame of the shrink.
             VistaScrigno3D {
                 id: scrigno
                 objectName: "scrigno3D"
-                anchors.fill: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                height: Risparmio.attivo ? 400 : parent.height
+                transformOrigin: Item.Top
+                scale: Risparmio.attivo ? parent.height / 400 : 1
                 tipo: radice.tipo
                 // The lid begins to swing up 0.46 s after the click, once.
                 onDopo: radice.rivela()
