@@ -1,5 +1,6 @@
 import QtQuick
 import Brontavia.Interfaccia
+import Brontavia.Scena
 import Brontavia.Schermi
 import Brontavia.Scrigno
 
@@ -61,25 +62,34 @@ Item {
         if (Ricompense.prova() === "scrigno-apri") { prova1.start(); prova2.start() }
     }
 
-    Rectangle {
+    // The backdrop. On a software rasteriser, where the rays hold still, it is drawn once
+    // into a picture of its own (again only while its light changes): one layer to blend
+    // each frame instead of three over the whole window.
+    Item {
+        objectName: "fondoScrigno"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.9)
-    }
-    TelaAlone {
-        anchors.centerIn: parent
-        width: 1040
-        height: 1040
-        colore: Stile.alfa(radice.tinta, radice.aperto ? 0.55 : 0.28)
-    }
-    Raggi {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -40
-        width: 1100
-        height: 1100
-        numero: 20
-        colore: radice.tinta
-        opacity: radice.aperto ? 0.95 : 0.45
-        Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
+        layer.enabled: Risparmio.attivo
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.9)
+        }
+        TelaAlone {
+            anchors.centerIn: parent
+            width: 1040
+            height: 1040
+            colore: Stile.alfa(radice.tinta, radice.aperto ? 0.55 : 0.28)
+        }
+        Raggi {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -40
+            width: 1100
+            height: 1100
+            numero: 20
+            colore: radice.tinta
+            opacity: radice.aperto ? 0.95 : 0.45
+            Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
+        }
     }
     // A click anywhere opens the chest.
     MouseArea {
@@ -129,13 +139,25 @@ Item {
             id: vista
             anchors.horizontalCenter: parent.horizontalCenter
             width: 560
-            height: radice.aperto && radice.mostrati >= 1 ? 300 : 400
-            Behavior on height { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
+            // 400 high, 300 once the first card shows, on a spring.
+            height: 400 - 100 * basso.valore
+            Molla {
+                id: basso
+                meta: radice.aperto && radice.mostrati >= 1 ? 1 : 0
+                risposta: 0.6
+                smorzamento: 1
+            }
 
+            // On a software rasteriser the 3D view keeps its size and is scaled instead:
+            // the same picture, without rebuilding its targets at every frame of the shrink.
             VistaScrigno3D {
                 id: scrigno
                 objectName: "scrigno3D"
-                anchors.fill: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                height: Risparmio.attivo ? 400 : parent.height
+                transformOrigin: Item.Top
+                scale: Risparmio.attivo ? parent.height / 400 : 1
                 tipo: radice.tipo
                 // The lid begins to swing up 0.46 s after the click, once.
                 onDopo: radice.rivela()
@@ -170,17 +192,22 @@ Item {
                     objectName: "carta" + index
                     premio: modelData
                     tinta: radice.tinta
-                    opacity: girata ? 1 : 0
-                    scale: girata ? 1 : 0.6
+                    // Edge on, clear and at 0.6 until revealed; face on, opaque and whole
+                    // after, on one spring that swings a little past.
+                    Molla {
+                        id: giro
+                        meta: girata ? 1 : 0
+                        risposta: 0.55
+                        smorzamento: 0.6
+                    }
+                    opacity: Math.min(Math.max(giro.valore, 0), 1)
+                    scale: 0.6 + 0.4 * giro.valore
                     transform: Rotation {
                         origin.x: 84
                         origin.y: 95
                         axis { x: 0; y: 1; z: 0 }
-                        angle: girata ? 0 : 90
-                        Behavior on angle { NumberAnimation { duration: 550; easing.type: Easing.OutBack } }
+                        angle: 90 * (1 - giro.valore)
                     }
-                    Behavior on opacity { NumberAnimation { duration: 300 } }
-                    Behavior on scale { NumberAnimation { duration: 550; easing.type: Easing.OutBack } }
                 }
             }
         }
@@ -201,17 +228,44 @@ Item {
             }
         }
     }
+    // The bursts. A software rasteriser draws them as triangles rather than repainting
+    // and uploading a picture of them at every frame.
     Loader {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -120
         width: 600
         height: 600
         active: radice.aperto
-        sourceComponent: Scintille {}
+        sourceComponent: Risparmio.attivo ? scintilleLeggere : scintille
     }
     Loader {
         anchors.fill: parent
         active: radice.tuttiMostrati && radice.premi.length > 0
-        sourceComponent: Coriandoli { quanti: 70 }
+        sourceComponent: Risparmio.attivo ? coriandoliLeggeri : coriandoli
+    }
+    Component {
+        id: scintille
+        Scintille {}
+    }
+    Component {
+        id: scintilleLeggere
+        ScintilleLeggere {
+            id: s
+            clip: true
+            NumberAnimation on tempo { from: 0; to: s.fine; duration: 1000 * s.fine }
+        }
+    }
+    Component {
+        id: coriandoli
+        Coriandoli { quanti: 70 }
+    }
+    Component {
+        id: coriandoliLeggeri
+        CoriandoliLeggeri {
+            id: c
+            quanti: 70
+            clip: true
+            NumberAnimation on tempo { from: 0; to: c.fine; duration: 1000 * c.fine }
+        }
     }
 }
