@@ -6,7 +6,7 @@
 // missing on one side or changed size; 0 when all are the same within the tolerance.
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSet>
 #include <algorithm>
@@ -53,7 +53,7 @@ Riga confronta(const QString& nome, const QImage& a, const QImage& b, int toller
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCommandLineParser opzioni;
     opzioni.setApplicationDescription(QStringLiteral("Confronta pixel per pixel le immagini di due cartelle."));
     opzioni.addHelpOption();
