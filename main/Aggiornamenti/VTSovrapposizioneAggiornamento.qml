@@ -145,12 +145,12 @@ Item {
             radius: width / 2
             color: strato.verde
             // Pops in with a bounce (response 0.5 s, damping 0.55).
-            Molla { id: comparsa; meta: anello.comparsa ? 1 : 0; risposta: 0.5; smorzamento: 0.55 }
-            scale: 0.4 + 0.6 * comparsa.valore
+            Molla { id: arrivoSegno; meta: anello.comparsa ? 1 : 0; risposta: 0.5; smorzamento: 0.55 }
+            scale: 0.4 + 0.6 * arrivoSegno.valore
             Segno {
                 anchors.centerIn: parent
                 width: 56; height: 56; spessore: 8
-                scale: 0.2 + 0.8 * comparsa.valore
+                scale: 0.2 + 0.8 * arrivoSegno.valore
             }
         }
     }

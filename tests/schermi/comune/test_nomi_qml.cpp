@@ -86,6 +86,8 @@ TEST(NomiQml, scrigniERepartiHannoIValoriDelleLoroEnum) {
 }
 
 int main(int argc, char** argv) {
+    // Headless, also when the build lists the cases.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
