@@ -1,4 +1,5 @@
 import QtQuick
+import Brontavia.Interfaccia
 
 // The capsule at the top of the window that offers a newer build while the updater's state
 // is "disponibile"; "Aggiorna ora" starts the install.
@@ -11,8 +12,9 @@ Item {
     implicitWidth: capsula.width
     implicitHeight: capsula.height
     visible: opacity > 0.01
-    opacity: mostra ? 1 : 0
-    Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+    opacity: Math.max(0, Math.min(1, arrivo.valore))
+    // It slides in from the top and out again on its spring (response 0.4 s, damping 0.85).
+    Molla { id: arrivo; meta: banner.mostra ? 1 : 0; risposta: 0.4; smorzamento: 0.85 }
 
     Rectangle {
         id: capsula
@@ -22,8 +24,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.55)
         border.color: Qt.rgba(1, 1, 1, 0.25)
         border.width: 1
-        y: banner.mostra ? 0 : -(height + 14)
-        Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+        y: -(height + 14) * (1 - arrivo.valore)
 
         Row {
             id: riga

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Brontavia.Interfaccia
 
 // The layer that shows an install: a scrim and a card with the progress ring, the titles,
 // the four steps, "Annulla" while downloading and, after a failure, "Chiudi" and "Riprova".
@@ -143,13 +144,13 @@ Item {
             visible: !anello.errore && anello.fase >= 3
             radius: width / 2
             color: strato.verde
-            scale: anello.comparsa ? 1.0 : 0.4
-            Behavior on scale { SpringAnimation { spring: 5; damping: 0.3 } }
+            // Pops in with a bounce (response 0.5 s, damping 0.55).
+            Molla { id: arrivoSegno; meta: anello.comparsa ? 1 : 0; risposta: 0.5; smorzamento: 0.55 }
+            scale: 0.4 + 0.6 * arrivoSegno.valore
             Segno {
                 anchors.centerIn: parent
                 width: 56; height: 56; spessore: 8
-                scale: anello.comparsa ? 1.0 : 0.2
-                Behavior on scale { SpringAnimation { spring: 5; damping: 0.3 } }
+                scale: 0.2 + 0.8 * arrivoSegno.valore
             }
         }
     }
@@ -174,8 +175,9 @@ Item {
             color: pillola.primario ? "black" : "white"
             font.pixelSize: pillola.grande ? 16 : 13; font.bold: true
         }
-        scale: zona.pressed ? 0.95 : 1.0
-        Behavior on scale { SpringAnimation { spring: 6; damping: 0.4 } }
+        // Pressed, it shrinks to 0.95 on its spring (response 0.25 s, damping 0.6).
+        Molla { id: pressione; meta: zona.pressed ? 1 : 0; risposta: 0.25; smorzamento: 0.6 }
+        scale: 1 - 0.05 * pressione.valore
         MouseArea { id: zona; anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: pillola.premuto() }
     }
 
@@ -443,47 +445,48 @@ Item {
         }
     }
 
+    // The install card and the welcome card come and go on one spring (response 0.5 s,
+    // damping 0.85), and so does the card of an install left to the player.
+    Molla { id: arrivoScheda; meta: strato.attiva ? 1 : 0; risposta: 0.5; smorzamento: 0.85 }
+    Molla { id: arrivoBenvenuto; meta: strato.conBenvenuto ? 1 : 0; risposta: 0.5; smorzamento: 0.85 }
+    Molla { id: arrivoManuale; meta: manuale.mostra ? 1 : 0; risposta: 0.5; smorzamento: 0.85 }
+    readonly property real presenzaScheda: Math.max(0, Math.min(1, arrivoScheda.valore))
+
     // 1. The scrim.
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: strato.attiva ? 0.55 : 0
+        opacity: 0.55 * strato.presenzaScheda
         visible: opacity > 0.001
-        Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
         MouseArea { anchors.fill: parent; enabled: strato.attiva }  // nothing behind it takes clicks
     }
     // 2. The card.
     Loader {
         anchors.centerIn: parent
         active: strato.attiva || opacity > 0.001
-        opacity: strato.attiva ? 1 : 0
-        scale: strato.attiva ? 1 : 0.92
-        Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
-        Behavior on scale { NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
+        opacity: strato.presenzaScheda
+        scale: 0.92 + 0.08 * arrivoScheda.valore
         sourceComponent: Scheda {}
     }
     // 3. The welcome card.
     Loader {
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: strato.conBenvenuto ? 46 : -(implicitHeight + 10)
+        y: -(implicitHeight + 10) + (implicitHeight + 56) * arrivoBenvenuto.valore
         active: strato.conBenvenuto || opacity > 0.001
-        opacity: strato.conBenvenuto ? 1 : 0
-        Behavior on y { NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
-        Behavior on opacity { NumberAnimation { duration: 350 } }
+        opacity: Math.max(0, Math.min(1, arrivoBenvenuto.valore))
         // The release is taken once, so the card keeps its text while it leaves.
         sourceComponent: Avviso { objectName: "schedaBenvenuto"; Component.onCompleted: info = strato.ag.benvenuto }
     }
     // 4. The card of an install left to the player.
     Loader {
+        id: manuale
         readonly property bool mostra: strato.ag !== null && strato.ag.caso === "manuale"
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: mostra ? 46 : -(implicitHeight + 10)
+        y: -(implicitHeight + 10) + (implicitHeight + 56) * arrivoManuale.valore
         active: mostra || opacity > 0.001
-        opacity: mostra ? 1 : 0
-        Behavior on y { NumberAnimation { duration: 450; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
-        Behavior on opacity { NumberAnimation { duration: 350 } }
+        opacity: Math.max(0, Math.min(1, arrivoManuale.valore))
         // The text is taken once, so the card keeps it while it leaves.
         sourceComponent: AvvisoManuale { Component.onCompleted: testo = strato.ag.testoManuale }
     }

@@ -141,12 +141,12 @@ Item {
         id: logo
         objectName: "logo"
         anchors.horizontalCenter: parent.horizontalCenter
-        // Drops in from the top edge with a fade, on a spring (response 0.7 s, damping 0.7).
-        y: schermo.regia?.titolo ? 0.07 * schermo.height : -height
-        opacity: schermo.regia?.titolo ? 1 : 0
+        // Drops in from the top edge with a fade, and leaves the same way, on the kit's spring
+        // (response 0.7 s, damping 0.7).
+        Molla { id: arrivoLogo; meta: schermo.regia?.titolo ? 1 : 0; risposta: 0.7; smorzamento: 0.7 }
+        y: -height + (0.07 * schermo.height + height) * arrivoLogo.valore
+        opacity: Math.max(0, Math.min(1, arrivoLogo.valore))
         visible: opacity > 0
-        Behavior on y { SpringAnimation { spring: 2.6; damping: 0.3; epsilon: 0.25 } }
-        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
     }
 
     // The final black.

@@ -15,6 +15,7 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Brontavia_AggiornamentiPlugin)
+Q_IMPORT_QML_PLUGIN(Brontavia_InterfacciaPlugin)
 
 namespace {
 using Stato = VTAggiornamento::Stato;

@@ -12,7 +12,7 @@ Item {
     implicitHeight: 40
 
     TelaSimbolo {
-        visible: radice.reparto === 0
+        visible: radice.reparto === Reparto.Offerte
         anchors.centerIn: parent
         width: 25 + 2 * margine
         height: width
@@ -25,15 +25,15 @@ Item {
         spostamentoOmbra: Qt.point(0, 1.5)
     }
     IconaScrigno {
-        visible: radice.reparto === 1
+        visible: radice.reparto === Reparto.Scrigni
         anchors.centerIn: parent
         width: 40
         height: 40
         scale: 1.25
-        tipo: 2
+        tipo: TipoScrigno.Oro
     }
     Repeater {
-        model: radice.reparto === 2 ? [-38, 38] : []
+        model: radice.reparto === Reparto.Stecche ? [-38, 38] : []
         Rectangle {
             required property var modelData
             anchors.centerIn: parent
@@ -49,13 +49,13 @@ Item {
         }
     }
     FiguraVolto {
-        visible: radice.reparto === 3
+        visible: radice.reparto === Reparto.Volti
         anchors.centerIn: parent
         volto: "drago"
         lato: 34
     }
     Rectangle {
-        visible: radice.reparto === 4
+        visible: radice.reparto === Reparto.Panni
         anchors.centerIn: parent
         width: 36
         height: 25
@@ -68,13 +68,13 @@ Item {
         border.color: Qt.rgba(0.50, 0.28, 0.10, 1)
     }
     MucchioMonete {
-        visible: radice.reparto === 5
+        visible: radice.reparto === Reparto.Monete
         anchors.centerIn: parent
         quante: 3
         dimensione: 22
     }
     Diamante {
-        visible: radice.reparto === 6
+        visible: radice.reparto === Reparto.Diamanti
         anchors.centerIn: parent
         dimensione: 30
     }

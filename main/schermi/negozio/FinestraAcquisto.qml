@@ -33,7 +33,7 @@ PannelloGioco {
         // conferma
         Column {
             objectName: "conferma"
-            visible: radice.caso === 0
+            visible: radice.caso === CasoAcquisto.Conferma
             anchors.centerIn: parent
             width: parent.width
             spacing: 14
@@ -109,7 +109,7 @@ PannelloGioco {
         // apertura
         Column {
             objectName: "apertura"
-            visible: radice.caso === 4
+            visible: radice.caso === CasoAcquisto.Apertura
             anchors.centerIn: parent
             spacing: 14
             RotellaNegozio {
@@ -129,7 +129,7 @@ PannelloGioco {
         // attesa
         Column {
             objectName: "attesa"
-            visible: radice.caso === 5
+            visible: radice.caso === CasoAcquisto.Attesa
             anchors.centerIn: parent
             width: parent.width
             spacing: 14
@@ -182,7 +182,7 @@ PannelloGioco {
         // fatto
         Column {
             objectName: "fatto"
-            visible: radice.caso === 2
+            visible: radice.caso === CasoAcquisto.Fatto
             anchors.centerIn: parent
             width: parent.width
             spacing: 14
@@ -249,7 +249,7 @@ PannelloGioco {
         // errore
         Column {
             objectName: "errore"
-            visible: radice.caso === 3
+            visible: radice.caso === CasoAcquisto.Errore
             anchors.centerIn: parent
             width: parent.width
             spacing: 14

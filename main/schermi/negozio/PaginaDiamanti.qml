@@ -20,7 +20,8 @@ Column {
             rowSpacing: 22
             Repeater {
                 model: ContiNegozio.pacchiDiamanti()
-                SchedaPaccoDiamanti {
+                SchedaPacco {
+                    diDiamanti: true
                     required property var modelData
                     width: griglia.larghezzaCella
                     app: radice.app

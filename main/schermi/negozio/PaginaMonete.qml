@@ -16,7 +16,7 @@ Item {
         rowSpacing: 22
         Repeater {
             model: ContiNegozio.pacchiMonete()
-            SchedaPaccoMonete {
+            SchedaPacco {
                 required property var modelData
                 width: griglia.larghezzaCella
                 app: radice.app

@@ -48,7 +48,7 @@ Column {
                         colore: Qt.rgba(1, 0.82, 0.40, 1)
                         numero: 14
                     }
-                    IconaScrigno { anchors.centerIn: parent; width: 170; height: 170; tipo: 2 }
+                    IconaScrigno { anchors.centerIn: parent; width: 170; height: 170; tipo: TipoScrigno.Oro }
                 }
                 Item {
                     width: parent.width - 190 - 14
@@ -67,7 +67,7 @@ Column {
                         }
                         RigaContenuto {
                             testo: "1 scrigno d'oro"
-                            IconaScrigno { anchors.fill: parent; tipo: 2 }
+                            IconaScrigno { anchors.fill: parent; tipo: TipoScrigno.Oro }
                         }
                         RigaContenuto {
                             testo: "15.000 monete"
@@ -119,14 +119,14 @@ Column {
         SchedaScrigno {
             width: seconda.larghezzaCarta
             app: radice.app
-            tipo: 2
+            tipo: TipoScrigno.Oro
             compatta: true
         }
         Loader {
             active: radice.monete.length > 2
             visible: active
             width: seconda.larghezzaCarta
-            sourceComponent: SchedaPaccoMonete {
+            sourceComponent: SchedaPacco {
                 width: seconda.larghezzaCarta
                 app: radice.app
                 pacco: Object.assign({}, radice.monete[2], { etichetta: "PIÙ SCELTO" })
@@ -136,7 +136,8 @@ Column {
             active: radice.diamanti.length > 2
             visible: active
             width: seconda.larghezzaCarta
-            sourceComponent: SchedaPaccoDiamanti {
+            sourceComponent: SchedaPacco {
+                diDiamanti: true
                 width: seconda.larghezzaCarta
                 app: radice.app
                 pacco: Object.assign({}, radice.diamanti[2], { etichetta: "PIÙ SCELTO" })

@@ -14,6 +14,8 @@ Item {
     readonly property bool mio: panno.mio ?? false
     readonly property bool scelto: panno.scelto ?? false
     readonly property bool sopra: area.containsMouse
+    // Under the pointer the picture grows on its spring (response 0.28 s, damping 0.7).
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
 
     visible: panno.esiste
     implicitHeight: panno.esiste ? colonna.implicitHeight + 24 : 0
@@ -51,8 +53,7 @@ Item {
                 anchors.fill: parent
                 tema: radice.indice
                 raggio: 10
-                ingrandimento: radice.sopra ? 1.03 : 1
-                Behavior on ingrandimento { SpringAnimation { spring: 5; damping: 0.45; epsilon: 0.001 } }
+                ingrandimento: 1 + 0.03 * molla.valore
             }
             Rectangle {
                 objectName: "inUso"

@@ -16,8 +16,8 @@ SchedaStore {
     readonly property int saldo: prezzo.diamanti ? (app.profilo.diamanti ?? 0) : (app.profilo.monete ?? 0)
 
     tinta: tinte[Math.max(0, Math.min(2, tipo))]
-    etichetta: tipo === 2 ? "IL PIÙ RICCO" : undefined
-    evidenza: tipo === 2
+    etichetta: tipo === TipoScrigno.Oro ? "IL PIÙ RICCO" : undefined
+    evidenza: tipo === TipoScrigno.Oro
 
     Column {
         width: parent.width

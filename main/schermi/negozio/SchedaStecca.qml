@@ -17,8 +17,9 @@ Item {
     readonly property bool sopra: area.containsMouse
 
     implicitHeight: colonna.implicitHeight + 28
-    scale: sopra ? 1.015 : 1
-    Behavior on scale { SpringAnimation { spring: 5; damping: 0.45; epsilon: 0.001 } }
+    // Under the pointer it lifts on its spring (response 0.28 s, damping 0.7).
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
+    scale: 1 + 0.015 * molla.valore
 
     TelaCartaNegozio {
         anchors.fill: parent
@@ -31,7 +32,7 @@ Item {
         bordo: [radice.scelta ? Qt.rgba(0.3, 0.9, 0.45, 1) : Stile.alfa(radice.col, radice.mia ? 0.95 : 0.5)]
         larghezzaBordo: radice.scelta ? 2.5 : 1.6
         coloreOmbra: radice.stecca.rarita >= 2 ? Stile.alfa(radice.col, 0.35) : Qt.rgba(0, 0, 0, 0.45)
-        raggioOmbra: radice.sopra ? 14 : 9
+        raggioOmbra: 9 + 5 * molla.valore
         spostamentoOmbra: Qt.point(0, 4)
     }
     MouseArea {
@@ -97,9 +98,8 @@ Item {
                 width: w
                 height: w * 180 / 2900
                 anchors.verticalCenter: parent.verticalCenter
-                x: parent.width - w - (radice.sopra ? 22 : 6)
+                x: parent.width - w - (6 + 16 * molla.valore)
                 colori: radice.stecca.colori
-                Behavior on x { SpringAnimation { spring: 5; damping: 0.45 } }
             }
         }
         Item {

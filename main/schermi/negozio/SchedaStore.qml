@@ -18,8 +18,9 @@ Item {
     readonly property bool sopra: area.containsMouse
 
     implicitHeight: zona.childrenRect.height + 28
-    scale: sopra ? 1.02 : 1
-    Behavior on scale { SpringAnimation { spring: 5; damping: 0.45; epsilon: 0.001 } }
+    // Under the pointer it lifts on its spring (response 0.28 s, damping 0.7).
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
+    scale: 1 + 0.02 * molla.valore
 
     TelaCartaNegozio {
         id: carta
@@ -34,9 +35,8 @@ Item {
         bordo: [Qt.rgba(1, 0.93, 0.62, 1), Stile.oro, Stile.oroScuro]
         larghezzaBordo: radice.evidenza ? 3 : 1.8
         coloreOmbra: radice.evidenza ? Stile.alfa(Stile.oro, 0.45) : Qt.rgba(0, 0, 0, 0.5)
-        raggioOmbra: radice.sopra ? 16 : 10
+        raggioOmbra: 10 + 6 * molla.valore
         spostamentoOmbra: Qt.point(0, 5)
-        Behavior on raggioOmbra { SpringAnimation { spring: 5; damping: 0.45 } }
     }
 
     MouseArea {

@@ -14,8 +14,9 @@ Item {
     readonly property bool sopra: area.containsMouse
 
     implicitHeight: colonna.implicitHeight + 28
-    scale: sopra ? 1.02 : 1
-    Behavior on scale { SpringAnimation { spring: 5; damping: 0.45; epsilon: 0.001 } }
+    // Under the pointer it lifts on its spring (response 0.28 s, damping 0.7).
+    Molla { id: molla; meta: radice.sopra ? 1 : 0; risposta: 0.28; smorzamento: 0.7 }
+    scale: 1 + 0.02 * molla.valore
 
     TelaCartaNegozio {
         anchors.fill: parent
@@ -28,7 +29,7 @@ Item {
         bordo: [radice.scelto ? Qt.rgba(0.3, 0.9, 0.45, 1) : Qt.rgba(1, 1, 1, radice.mio ? 0.35 : 0.14)]
         larghezzaBordo: radice.scelto ? 2.5 : 1.4
         coloreOmbra: Qt.rgba(0, 0, 0, 0.45)
-        raggioOmbra: radice.sopra ? 14 : 9
+        raggioOmbra: 9 + 5 * molla.valore
         spostamentoOmbra: Qt.point(0, 4)
     }
     MouseArea {

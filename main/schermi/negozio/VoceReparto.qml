@@ -19,8 +19,9 @@ Item {
 
     width: 196
     height: 60
-    scale: sopra && !scelto ? 1.02 : 1
-    Behavior on scale { SpringAnimation { spring: 6; damping: 0.4; epsilon: 0.001 } }
+    // Under the pointer it lifts on its spring (response 0.25 s, damping 0.7).
+    Molla { id: molla; meta: radice.sopra && !radice.scelto ? 1 : 0; risposta: 0.25; smorzamento: 0.7 }
+    scale: 1 + 0.02 * molla.valore
 
     TelaCartaNegozio {
         anchors.fill: parent

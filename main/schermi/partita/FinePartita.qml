@@ -71,7 +71,7 @@ Item {
             Suoni.tasto("avanti")
             ritiraScrigno()
             radice.app.resoconto = null
-            radice.app.schermo = 3  // the tournaments screen
+            radice.app.schermo = Schermo.Tornei
             break
         case "ancora":
             Suoni.tasto("avanti")

@@ -195,7 +195,7 @@ PannelloGioco {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 66
                     height: 66
-                    tipo: 1
+                    tipo: TipoScrigno.Argento
                     spento: radice.bonus.ritirato
                     opacity: radice.bonus.ritirato ? 0.5 : 1
                     coloreOmbra: Qt.rgba(0, 0, 0, 0.5)

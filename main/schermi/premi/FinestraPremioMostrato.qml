@@ -11,7 +11,8 @@ Item {
     /// The application state (an Applicazione) and the prize, as the views hold prizes.
     required property QtObject app
     required property var premio
-    property real entra: 0
+    /// The prize stage's entrance, 0 to 1, on its spring (response 0.5 s, damping 0.55).
+    readonly property real entra: ingresso.valore
     readonly property bool stecca: !!premio && premio.tipo === "stecca"
     readonly property var datiStecca: stecca ? Ricompense.stecca(premio.id) : null
 
@@ -24,8 +25,8 @@ Item {
         a.premioMostrato = null
     }
 
-    Component.onCompleted: entra = 1
-    Behavior on entra { NumberAnimation { duration: 600; easing.type: Easing.OutBack; easing.overshoot: 1.4 } }
+    Molla { id: ingresso; risposta: 0.5; smorzamento: 0.55 }
+    Component.onCompleted: ingresso.vai(0, 1)
 
     Fondale {
         color: Qt.rgba(0, 0, 0, 0.9)

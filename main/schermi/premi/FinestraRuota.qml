@@ -323,13 +323,14 @@ Item {
         y: radice.height / 2 + 262 - height / 2
     }
 
-    // The prize overlay.
+    // The prize overlay, which comes and goes on its spring (response 0.5 s, damping 0.55).
+    Molla { id: arrivoPremio; meta: modello.mostraPremio ? 1 : 0; risposta: 0.5; smorzamento: 0.55 }
+    readonly property real presenzaPremio: Math.max(0, Math.min(1, arrivoPremio.valore))
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.6)
         visible: opacity > 0
-        opacity: modello.mostraPremio ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        opacity: radice.presenzaPremio
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
     }
     Loader {
@@ -339,11 +340,8 @@ Item {
             objectName: "premioRuota"
             premio: modello.premio(modello.vinto)
             onPrendi: modello.prendi()
-            opacity: 0
-            scale: 0.3
-            Component.onCompleted: { opacity = 1; scale = 1 }
-            Behavior on opacity { NumberAnimation { duration: 300 } }
-            Behavior on scale { NumberAnimation { duration: 550; easing.type: Easing.OutBack; easing.overshoot: 1.6 } }
+            opacity: radice.presenzaPremio
+            scale: 0.3 + 0.7 * arrivoPremio.valore
         }
     }
     Loader {

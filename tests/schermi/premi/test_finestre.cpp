@@ -29,6 +29,14 @@ class Finestre : public BancoSchermi {
 protected:
     static void SetUpTestSuite() { apriFinestra(QSize(1280, 800)); }
     Finestre() { fotogrammiPrimaDellaFoto = 2; }
+
+    /// The wheel's prize has come in and its spring is at rest, full size and opaque.
+    bool aspettaPremioFermo() {
+        return aspetta([&] {
+            QQuickItem* p = trova("premioRuota");
+            return p && p->scale() == 1 && p->opacity() == 1;
+        });
+    }
 };
 
 }  // namespace
@@ -57,8 +65,7 @@ TEST_F(Finestre, RuotaFermaGirataEVintaPoiPrendiChiudeEAccredita) {
     }));
     ASSERT_TRUE(aspetta([&] { return modello->angoloMostrato() > 900; }));
     foto("ruota-gira");
-    ASSERT_TRUE(aspetta([&] { return trova("premioRuota") != nullptr; }));
-    fotogrammi(20);
+    ASSERT_TRUE(aspettaPremioFermo());
     foto("ruota-vinta");
     EXPECT_TRUE(aspetta([&] { return trova("sfocaturaFaccia") == nullptr; }));
     EXPECT_GT(quanti("clic"), 10);
@@ -91,8 +98,7 @@ TEST_F(Finestre, RuotaAPagamentoEMega) {
     foto("ruota-mega");
     ASSERT_TRUE(clicca("gira"));
     EXPECT_EQ(app->profilo().diamanti, 25);
-    ASSERT_TRUE(aspetta([&] { return trova("premioRuota") != nullptr; }));
-    fotogrammi(20);
+    ASSERT_TRUE(aspettaPremioFermo());
     foto("ruota-mega-vinta");
     // The backdrop is deaf after a win: only "PRENDI" leaves.
     app->impostaMostraRuota(true);
