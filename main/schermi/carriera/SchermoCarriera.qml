@@ -94,6 +94,9 @@ Item {
                         SchedaSala {
                             required property int index
                             anchors.verticalCenter: parent.verticalCenter
+                            // A card out of the row's view (its shadow included) draws
+                            // nothing: each one is some fifty pictures and texts to send.
+                            opacity: x + width + 40 > sale.contentX && x - 40 < sale.contentX + sale.width ? 1 : 0
                             app: radice.app
                             indice: index
                         }
