@@ -38,9 +38,11 @@ public:
     /// its size: 1 on a graphics card; on a software rasteriser as little as keeps 540
     /// rows of pixels (the balls' numbers stay clean), never below 1/2.
     Q_INVOKABLE double scala(double altezza) const;
-    /// The scale of the menus' circling table: 1/2 on a software rasteriser (the hall's
-    /// gradients and vignette lie over it), else 1.
-    double scalaSfondo() const { return attivo() ? 0.5 : 1; }
+    /// The scale of the menus' circling table: 3/4 on a software rasteriser, else 1. It
+    /// draws a few times a second there, so the pixels cost little; at 1/2 the rails'
+    /// edges, drawn without antialiasing, came out stepped once stretched.
+    double scalaSfondo() const { return attivo() ? scalaSala : 1; }
+    static constexpr double scalaSala = 0.75;
 
     /// Tests: forces the software path on or off; none: the rasteriser decides.
     void forza(std::optional<bool> attivo);

@@ -4,7 +4,7 @@ import Brontavia.Scena
 
 // The menus' backdrop: the live table seen from a camera circling it once every 140 s,
 // redrawn 30 times a second while it is shown and not covered (on a software
-// rasteriser 6 times a second, at a smaller scale: it moves a pixel or two a step, and
+// rasteriser 6 times a second, at 3/4 scale: it moves a pixel or two a step, and
 // the hall's gradients lie over it). It goes without depth of field: on Qt
 // Quick 3D 6.4 the blur effect corrupts memory when its view is torn down. It stands on a
 // plain dark ground until the hall's gradients go over it.

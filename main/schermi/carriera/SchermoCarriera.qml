@@ -13,6 +13,15 @@ Item {
         anchors.fill: parent
     }
 
+    /// Every hall's card is made, not only those in view (see the row below).
+    property bool tutte: false
+    // The cards out of view are made once the entrance (300 ms) has played.
+    Timer {
+        interval: 500
+        running: true
+        onTriggered: radice.tutte = true
+    }
+
     Scalato {
         anchors.fill: parent
 
@@ -91,11 +100,35 @@ Item {
                     Repeater {
                         id: schede
                         model: sale.numero
-                        SchedaSala {
+                        // Each card is some fifty painted pictures and texts: those in the
+                        // row's view are made with the screen, the rest a little later, one
+                        // frame's spare time at a time, so that the entrance does not wait
+                        // for cards nobody sees yet.
+                        Item {
+                            id: posto
                             required property int index
+                            // Worked out, not read: the row lays its cards out later.
+                            readonly property real sinistra: 28 + index * 298
+                            readonly property bool inVista: sinistra + 280 + 40 > sale.contentX
+                                                            && sinistra - 40 < sale.contentX + sale.width
+                            readonly property bool voluta: inVista || radice.tutte
+                            onVolutaChanged: if (voluta) scheda.active = true
+                            Component.onCompleted: if (voluta) scheda.active = true
                             anchors.verticalCenter: parent.verticalCenter
-                            app: radice.app
-                            indice: index
+                            width: 280
+                            height: scheda.item ? scheda.item.height : 0
+                            // A card out of the row's view (its shadow included) draws
+                            // nothing.
+                            opacity: inVista ? 1 : 0
+                            Loader {
+                                id: scheda
+                                active: false
+                                asynchronous: radice.tutte
+                                sourceComponent: SchedaSala {
+                                    app: radice.app
+                                    indice: posto.index
+                                }
+                            }
                         }
                     }
                 }

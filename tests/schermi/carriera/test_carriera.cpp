@@ -21,13 +21,23 @@ protected:
         const double voluto = 28 + i * 298 + 140 - sale->width() / 2;
         return std::max(0.0, std::min(voluto, sale->property("contentWidth").toDouble() - sale->width()));
     }
+    /// The career screen with every hall's card made (those out of view come a little
+    /// after the rest).
+    bool mettiCarriera() {
+        if (!metti("SchermoCarriera { app: stato }")) return false;
+        return aspetta([&] {
+            for (int i = 0; i < 10; ++i)
+                if (!trova(QStringLiteral("sala%1").arg(i))) return false;
+            return true;
+        });
+    }
 };
 
 }  // namespace
 
 TEST_F(Carriera, NuovoProfiloApreAllInizioConLaPrimaRigaDaGiocare) {
     avvia(Profilo());
-    ASSERT_TRUE(metti("SchermoCarriera { app: stato }"));
+    ASSERT_TRUE(mettiCarriera());
     EXPECT_EQ(scorrimento(), 0);
     QQuickItem* prima = trova("sala0");
     ASSERT_TRUE(prima);
@@ -57,7 +67,7 @@ TEST_F(Carriera, NuovoProfiloApreAllInizioConLaPrimaRigaDaGiocare) {
 
 TEST_F(Carriera, LivelloSetteCentraLaSecondaSalaEGiocaFinoAlResoconto) {
     avvia(conVinti(7));
-    ASSERT_TRUE(metti("SchermoCarriera { app: stato }"));
+    ASSERT_TRUE(mettiCarriera());
     EXPECT_NEAR(scorrimento(), centro(1), 0.5);
     for (int l : {5, 6}) EXPECT_TRUE(trova("stelle", trova(QStringLiteral("riga%1").arg(l)))) << l;
     EXPECT_TRUE(trova("gioca", trova("riga7")));
@@ -94,7 +104,7 @@ TEST_F(Carriera, LivelloSetteCentraLaSecondaSalaEGiocaFinoAlResoconto) {
 
 TEST_F(Carriera, TuttoVintoLUltimaRigaMostraLeStelleERigioca) {
     avvia(conVinti(50, 100000));
-    ASSERT_TRUE(metti("SchermoCarriera { app: stato }"));
+    ASSERT_TRUE(mettiCarriera());
     EXPECT_NEAR(scorrimento(), centro(9), 0.5);
     QQuickItem* ultima = trova("riga49");
     ASSERT_TRUE(ultima);
@@ -108,7 +118,7 @@ TEST_F(Carriera, TuttoVintoLUltimaRigaMostraLeStelleERigioca) {
 TEST_F(Carriera, IlTastoIndietroTornaAllaHome) {
     avvia(Profilo());
     app->impostaSchermo(Schermo::carriera);
-    ASSERT_TRUE(metti("SchermoCarriera { app: stato }"));
+    ASSERT_TRUE(mettiCarriera());
     ASSERT_TRUE(clicca(trova("indietro")));
     EXPECT_EQ(app->schermo(), Schermo::home);
 }
