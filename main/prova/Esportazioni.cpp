@@ -49,7 +49,7 @@ struct Vista {
     QString nome;
     QString tipo;
     int grado = 0;
-    QString stecca;
+    QString stecca{};
 };
 
 std::vector<Vista> visteWeb() {

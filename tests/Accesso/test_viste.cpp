@@ -671,7 +671,9 @@ TEST_F(VisteAccesso, LoSchermoSiRimpicciolisceSuFinestreBasse) {
         EXPECT_LE(colonna->scale(), 1);
         EXPECT_GT(colonna->scale(), 0.5);
         for (QQuickItem* i : discendenti(colonna))
-            if (i->objectName() == QLatin1String("regolaOppure")) EXPECT_GE(i->height() * colonna->scale(), 1 - 1e-9);
+            if (i->objectName() == QLatin1String("regolaOppure")) {
+                EXPECT_GE(i->height() * colonna->scale(), 1 - 1e-9);
+            }
         pulsazioniARiposo(schermo);
         EXPECT_IMPAGINAZIONE_SANA(schermo);
         foto(QStringLiteral("accesso_%1x%2").arg(misura.width()).arg(misura.height()).toLatin1().constData());

@@ -149,7 +149,7 @@ TEST(Chiusura, uscitaDistruttaMentreApreNonAspettaENonRisponde) {
     EXPECT_FALSE(sbloccata) << "the destructor waited for the device";
 
     // Still opening: the thread of the destroyed output has not ended.
-    if (!sbloccata) EXPECT_FALSE(audio::UscitaOpenAL::attendiChiusure(0));
+    if (!sbloccata) { EXPECT_FALSE(audio::UscitaOpenAL::attendiChiusure(0)); }
     if (!lettura) lettura = std::make_unique<Lettura>();
     EXPECT_TRUE(audio::UscitaOpenAL::attendiChiusure(60));
     lettura.reset();

@@ -122,7 +122,7 @@ TEST_F(Esecuzione, partiteRipartiteDalComputer) {
         const Impostazioni& i = app->gioco()->impostazioni();
         EXPECT_TRUE(i.automatico) << c.nome;
         EXPECT_EQ(i.seme, c.seme) << c.nome;
-        if (c.livello) EXPECT_EQ(i.livelloComputer, *c.livello) << c.nome;
+        if (c.livello) { EXPECT_EQ(i.livelloComputer, *c.livello) << c.nome; }
         EXPECT_EQ(i.palla9(), c.palla9) << c.nome;
         EXPECT_EQ(app->schermo(), Schermo::partita) << c.nome;
     }

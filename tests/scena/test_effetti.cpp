@@ -44,7 +44,7 @@ TEST(Effetti, lampoAppenaSopra055) {
     // The ring grew to about 1.3 (its final scale with k ≈ 0.02).
     for (const auto& a : s.ancore())
         for (const auto& sp : a->sprite)
-            if (sp->figura == FiguraSprite::onda) EXPECT_NEAR(sp->scala, 1.3 + 1.6 * (0.01 / 0.45), 1e-3);
+            if (sp->figura == FiguraSprite::onda) { EXPECT_NEAR(sp->scala, 1.3 + 1.6 * (0.01 / 0.45), 1e-3); }
 }
 
 TEST(Effetti, semiRipetibili) {

@@ -49,10 +49,12 @@ TEST(Scrigno, PartsOfEachKind) {
         // Rivets of the lid's side bands: six angles, the second one a gem on the rich
         // chests.
         for (const Parte& p : m.parti())
-            if (p.nome == "rivetto" && p.gruppo == Gruppo::coperchio) EXPECT_NEAR(std::abs(p.posizione.x()), 0.3, 1e-6);
+            if (p.nome == "rivetto" && p.gruppo == Gruppo::coperchio) {
+                EXPECT_NEAR(std::abs(p.posizione.x()), 0.3, 1e-6);
+            }
         // The centre band is wider than the side ones and carries no rivet.
         for (const Parte& p : m.parti())
-            if (p.nome == "rivetto") EXPECT_GT(std::abs(p.posizione.x()), 0.1);
+            if (p.nome == "rivetto") { EXPECT_GT(std::abs(p.posizione.x()), 0.1); }
         EXPECT_FALSE(m.posa().tesoroVisibile);
         EXPECT_EQ(m.posa().angoloCoperchio, 0);
         // Every group is drawn, each in a handful of merged meshes.

@@ -352,7 +352,7 @@ TEST(LuccioleHome, puntiAlPostoEPassoSecondoLaGrafica) {
             EXPECT_DOUBLE_EQ(p->x(), l.x - l.raggio);
             EXPECT_DOUBLE_EQ(p->y(), l.y - l.raggio);
             EXPECT_EQ(p->isVisible(), l.alfa > 0);
-            if (l.alfa > 0) EXPECT_NEAR(p->opacity(), l.alfa, 1e-6);
+            if (l.alfa > 0) { EXPECT_NEAR(p->opacity(), l.alfa, 1e-6); }
         }
         // A step of the table moves them on (to the present moment) on the software path only.
         emit SalaMenu::condivisa()->giroChanged();

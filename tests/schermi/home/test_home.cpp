@@ -50,7 +50,7 @@ struct Home : ::testing::Test {
         ASSERT_TRUE(entrata && entrata->app());
         w = entrata->finestra();
         app = entrata->app();
-        if (app->schermo() != Schermo::home) ASSERT_TRUE(aCasa());
+        if (app->schermo() != Schermo::home) { ASSERT_TRUE(aCasa()); }
         ASSERT_TRUE(aspetta([&] { return elemento("telaHome"); }));
     }
 

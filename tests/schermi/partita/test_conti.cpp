@@ -199,11 +199,13 @@ TEST(ContiPartita, LaMollaSegueLaSuaEquazioneESiFermaInTempo) {
         }
         EXPECT_NEAR((molla(h, c.risposta, c.smorzamento) - molla(0, c.risposta, c.smorzamento)) / h, 0, 0.05);
         const int durata = durataMolla(c.risposta, c.smorzamento);
-        if (c.durata) EXPECT_EQ(durata, c.durata);
+        if (c.durata) { EXPECT_EQ(durata, c.durata); }
         for (int ms = durata; ms < 4 * durata; ++ms)
             ASSERT_LE(std::abs(1 - molla(ms / 1000.0, c.risposta, c.smorzamento)), 0.005) << ms;
         // Without a swing the approach is steady: the time is not longer than it needs.
-        if (c.smorzamento >= 1) EXPECT_GT(std::abs(1 - molla(0.97 * durata / 1000.0, c.risposta, c.smorzamento)), 0.005);
+        if (c.smorzamento >= 1) {
+            EXPECT_GT(std::abs(1 - molla(0.97 * durata / 1000.0, c.risposta, c.smorzamento)), 0.005);
+        }
     }
     // Below critical damping it swings past its end; at 1 it never does.
     double massimo = 0, massimoCritico = 0;

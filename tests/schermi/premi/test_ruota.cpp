@@ -158,7 +158,7 @@ TEST_F(Ruota, LaLancettaScattaAOgniBordoMaIlTicSuonaAlPiuOgni55Millesimi) {
             if (suonati.size() > prima) {
                 ASSERT_EQ(suonati.back().first, "clic");
                 EXPECT_DOUBLE_EQ(suonati.back().second, m->velocita(t) > 500 ? 0.32 : 0.6);
-                if (ultimoClic >= 0) EXPECT_GT(t - ultimoClic, 0.055);
+                if (ultimoClic >= 0) { EXPECT_GT(t - ultimoClic, 0.055); }
                 ultimoClic = t;
                 clic.push_back(t);
             }
@@ -215,7 +215,7 @@ TEST_F(Ruota, IlPremioAspettaNelProfiloEPrendiLoAccreditaUnaVoltaSola) {
     }
     // A second take credits nothing more.
     m->prendi();
-    if (premio.tipo == Premio::Tipo::monete) EXPECT_EQ(app->profilo().monete, monete + premio.quantita);
+    if (premio.tipo == Premio::Tipo::monete) { EXPECT_EQ(app->profilo().monete, monete + premio.quantita); }
     // One spin per window: the won wheel refuses another.
     const auto prima = app->profilo();
     m->gira();
@@ -245,7 +245,7 @@ TEST_F(Ruota, LaRigaDiStatoEIlPulsanteDiconoCosaManca) {
         EXPECT_EQ(m->pulsanteAttivo(), c.attivo);
         EXPECT_TRUE(m->prezzoMostrato());
         EXPECT_EQ(m->prezzo(), c.prezzo);
-        if (!c.mega) EXPECT_EQ(r.value("attesa").toString(), QStringLiteral("Giro gratis tra 12:00:00"));
+        if (!c.mega) { EXPECT_EQ(r.value("attesa").toString(), QStringLiteral("Giro gratis tra 12:00:00")); }
     }
     // The free spin of the day.
     avvia(Profilo());
