@@ -6,13 +6,14 @@ import Brontavia.Accesso
 import Brontavia.Avvio
 import Brontavia.Scena
 
-// The root view: the current screen and, above it from bottom to top, the wheel, the
-// chest, the daily prize, the side panel, the presented prize, the updater's banner and
-// overlay, the purchase windows, the notice and the account gate, each present while its
-// field of the application state asks for it, and each coming and going with its own
-// transition. It decides nothing else. The ink colour under it is the window's own: the
-// match's table may be drawn straight into the window, beneath every item, where an
-// opaque backdrop here would hide it.
+// The root view: the current screen (over the menus' table when it is a hall screen)
+// and, above it from bottom to top, the wheel, the chest, the daily prize, the side
+// panel, the presented prize, the updater's banner and overlay, the purchase windows,
+// the notice and the account gate, each present while its field of the application state
+// asks for it, and each coming and going with its own transition. It decides nothing
+// else. The ink colour under it is the window's own: the match's table may be drawn
+// straight into the window, beneath every item, where an opaque backdrop here would
+// hide it.
 Item {
     id: radice
     /// The application state (an Applicazione).
@@ -69,44 +70,118 @@ Item {
 
     // ---- 1: the current screen ----
 
+    // The screen and, beneath the hall screens (every one but the match), the menus' live
+    // table: one 3D view for them all, kept from one screen to the next, where a view of
+    // each screen's own would spend the first frames of its entrance making its pictures.
+    // Each hall screen lays its own darkening over it.
     Item {
-        id: zonaSchermo
-        objectName: "schermo"
+        id: sala
+        objectName: "zonaSala"
         anchors.fill: parent
         // Under the account gate's screens nothing is drawn: the home's live table would
         // upload its pictures for a frame nobody sees.
         visible: !porta.copre
 
-        readonly property string nome: Strati.schermo(radice.app.schermo)
-        property Item attuale: null
-        /// The screen on show (not one that is leaving), as a loader would name it.
-        readonly property Item item: attuale ? attuale.schermo : null
-        // The first screen is simply there; every later one comes with its transition.
-        onNomeChanged: cambia(attuale !== null)
-        Component.onCompleted: if (attuale === null) cambia(false)
-
-        function sorgenteDi(n) {
-            switch (n) {
-            case "home": return home
-            case "partita": return partita
-            case "carriera": return carriera
-            case "tornei": return tornei
-            case "eventi": return eventi
-            default: return negozio
+        // Made when a hall screen first shows, kept while the match plays (hidden, it
+        // draws nothing).
+        Loader {
+            id: tavolo
+            width: parent.width
+            height: parent.height
+            active: false
+            visible: zonaSchermo.conSala
+            // Between two hall screens the table stands still; going to or coming from
+            // the match, it leaves or comes with the hall screen.
+            readonly property Item portatore: zonaSchermo.portatore
+            x: portatore ? portatore.x : 0
+            y: portatore ? portatore.y : 0
+            opacity: portatore ? portatore.opacity : 1
+            sourceComponent: SfondoTavolo3D {
+                objectName: "tavoloSala"
             }
         }
 
-        function cambia(animato) {
-            const vecchio = attuale
-            if (vecchio && vecchio.nome === nome) return
-            const modo = Strati.passaggio(nome)
-            attuale = passaggio.createObject(zonaSchermo, {
-                nome: nome, modo: modo, fase: animato ? 0 : 1,
-                sorgente: sorgenteDi(nome)
-            })
-            attuale.focus = true
-            attuale.fase = 1
-            if (vecchio) vecchio.esci()
+        Item {
+            id: zonaSchermo
+            objectName: "schermo"
+            anchors.fill: parent
+
+            readonly property string nome: Strati.schermo(radice.app.schermo)
+            property Item attuale: null
+            /// The screen on show (not one that is leaving), as a loader would name it.
+            readonly property Item item: attuale ? attuale.schermo : null
+            /// A hall screen is here, on show or on its way.
+            readonly property bool conSala: {
+                for (let i = 0; i < children.length; ++i)
+                    if (children[i].sala) return true
+                return false
+            }
+            onConSalaChanged: if (conSala) tavolo.active = true
+            /// The hall screen the table moves with, going to or coming from the match;
+            /// none: the table stands still.
+            property Item portatore: null
+            // The first screen is simply there; every later one comes with its transition.
+            onNomeChanged: cambia(attuale !== null)
+            Component.onCompleted: if (attuale === null) cambia(false)
+
+            function sorgenteDi(n) {
+                switch (n) {
+                case "home": return home
+                case "partita": return partita
+                case "carriera": return carriera
+                case "tornei": return tornei
+                case "eventi": return eventi
+                default: return negozio
+                }
+            }
+
+            function cambia(animato) {
+                const vecchio = attuale
+                if (vecchio && vecchio.nome === nome) return
+                const conTavolo = conSala
+                const modo = Strati.passaggio(nome)
+                attuale = passaggio.createObject(zonaSchermo, {
+                    nome: nome, modo: modo, fase: animato ? 0 : 1,
+                    sorgente: sorgenteDi(nome)
+                })
+                // A hall screen over another stands on the table as it is; one that comes
+                // where no hall screen was (or while the table is on its way) brings it.
+                if (!animato)
+                    portatore = null
+                else if (attuale.sala) {
+                    if (!conTavolo || portatore !== null) portatore = attuale
+                } else if (vecchio && vecchio.sala) {
+                    portatore = vecchio
+                }
+                attuale.focus = true
+                attuale.fase = 1
+                if (vecchio) vecchio.esci()
+            }
+
+            /// The part of the area (in its own coordinates) that no hall screen above `p`
+            /// covers. A hall screen moving in or out over another hides what it covers of
+            /// it, as its own table did: only its darkening lies over the shared table.
+            /// Every screen moves along one axis only, so what is left is a rectangle.
+            function scoperto(p) {
+                let x0 = 0, y0 = 0, x1 = width, y1 = height
+                if (p.sala) {
+                    let sopra = false
+                    for (let i = 0; i < children.length; ++i) {
+                        const c = children[i]
+                        if (c === p) {
+                            sopra = true
+                            continue
+                        }
+                        if (!c.sala || !(c.z > p.z || (c.z === p.z && sopra))) continue
+                        if (c.x > 0) x1 = Math.min(x1, c.x)
+                        else if (c.x < 0) x0 = Math.max(x0, c.x + width)
+                        else if (c.y > 0) y1 = Math.min(y1, c.y)
+                        else if (c.y < 0) y0 = Math.max(y0, c.y + height)
+                        else x1 = x0
+                    }
+                }
+                return Qt.rect(x0, y0, Math.max(0, x1 - x0), Math.max(0, y1 - y0))
+            }
         }
     }
 
@@ -121,11 +196,11 @@ Item {
     Loader {
         id: fotoSchermo
         objectName: "fotoSchermo"
-        anchors.fill: zonaSchermo
-        visible: zonaSchermo.visible
+        anchors.fill: sala
+        visible: sala.visible
         active: radice.schermoFermo
         sourceComponent: ShaderEffectSource {
-            sourceItem: zonaSchermo
+            sourceItem: sala
             live: false
             hideSource: true
         }
@@ -142,6 +217,8 @@ Item {
             property real fase: 0
             property Component sorgente
             property bool uscendo: false
+            /// A hall screen, over the menus' table.
+            readonly property bool sala: nome !== "partita"
             function esci() {
                 uscendo = true
                 enabled = false
@@ -158,18 +235,36 @@ Item {
             Behavior on fase {
                 NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: radice.curvaMorbida }
             }
-            // A screen with a 3D view lets the view's pictures go before it goes.
-            onFaseChanged: if (uscendo && fase === 0 && !congedo) {
-                congedo = true
-                Congedo.poi(p, () => p.destroy())
+            // A screen with a 3D view lets the view's pictures go before it goes. A screen
+            // in place no longer carries the table.
+            onFaseChanged: {
+                if (uscendo && fase === 0 && !congedo) {
+                    congedo = true
+                    Congedo.poi(p, () => p.destroy())
+                } else if (!uscendo && fase === 1 && zonaSchermo.portatore === p) {
+                    zonaSchermo.portatore = null
+                }
             }
             property bool congedo: false
             readonly property Item schermo: caricatore.item
-            Loader {
-                id: caricatore
-                anchors.fill: parent
-                focus: true
-                sourceComponent: p.sorgente
+            // Only what no hall screen above covers is drawn.
+            readonly property rect scoperto: zonaSchermo.scoperto(p)
+            Item {
+                id: ritaglio
+                x: p.scoperto.x - p.x
+                y: p.scoperto.y - p.y
+                width: p.scoperto.width
+                height: p.scoperto.height
+                clip: width < p.width || height < p.height
+                Loader {
+                    id: caricatore
+                    x: -ritaglio.x
+                    y: -ritaglio.y
+                    width: p.width
+                    height: p.height
+                    focus: true
+                    sourceComponent: p.sorgente
+                }
             }
         }
     }
@@ -318,7 +413,7 @@ Item {
 
     Component {
         id: home
-        SchermoHome { app: radice.app }
+        SchermoHome { app: radice.app; tavoloProprio: false }
     }
     Component {
         id: partita
@@ -326,18 +421,18 @@ Item {
     }
     Component {
         id: carriera
-        SchermoCarriera { app: radice.app }
+        SchermoCarriera { app: radice.app; tavoloProprio: false }
     }
     Component {
         id: tornei
-        SchermoTornei { app: radice.app }
+        SchermoTornei { app: radice.app; tavoloProprio: false }
     }
     Component {
         id: eventi
-        SchermoEventi { app: radice.app }
+        SchermoEventi { app: radice.app; tavoloProprio: false }
     }
     Component {
         id: negozio
-        SchermoNegozio { app: radice.app }
+        SchermoNegozio { app: radice.app; tavoloProprio: false }
     }
 }

@@ -3,6 +3,7 @@
 // would make them), and a match started from the home screen and left again. Pictures
 // go into the build folder.
 #include <QPointer>
+#include <cmath>
 
 #include "Banco.h"
 #include "Gioco.h"
@@ -159,6 +160,81 @@ TEST_F(Entrata, unaPartitaDallaHomeEIndietro) {
     ASSERT_TRUE(aspetta([&] { return elemento("telaHome") != nullptr && elemento("vistaGioco") == nullptr; }));
 }
 
+// The hall screens stand on one live table, kept from one screen to the next: a hall
+// screen coming in makes no 3D view, and hides what it covers of the one under it. Into a
+// match the table fades out with the home and stays hidden; it comes back with the home.
+TEST_F(Entrata, leSchermateDellaSalaSuUnSoloTavolo) {
+    const auto viste = [&] {
+        int n = 0;
+        for (QQuickItem* i : w->findChildren<QQuickItem*>()) n += i->inherits("QQuick3DViewport");
+        return n;
+    };
+    auto* zona = elemento("schermo");
+    QQuickItem* tavolo = elemento("tavoloSala");
+    ASSERT_TRUE(tavolo);
+    EXPECT_TRUE(tavolo->isVisible());
+    EXPECT_EQ(viste(), 1);
+    QQuickItem* caricatore = tavolo->parentItem();
+    const auto attuale = [&] { return zona->property("attuale").value<QQuickItem*>(); };
+    // What of a screen is drawn, in the area's coordinates: the part its clip leaves.
+    const auto disegnato = [&](QQuickItem* p) {
+        QQuickItem* ritaglio = p->property("schermo").value<QQuickItem*>()->parentItem()->parentItem();
+        const QRectF r = ritaglio->mapRectToItem(zona, QRectF(0, 0, ritaglio->width(), ritaglio->height()));
+        return ritaglio->clip() ? r : QRectF(0, 0, zona->width(), zona->height());
+    };
+    // Home → career (from the side, above) → shop (from below, above) → home (fading in
+    // under the leaving shop).
+    for (const Schermo s : {Schermo::carriera, Schermo::negozio, Schermo::home}) {
+        QPointer<QQuickItem> vecchio = attuale();
+        app->impostaSchermo(s);
+        QPointer<QQuickItem> nuovo = attuale();
+        ASSERT_NE(nuovo, vecchio);
+        const bool nuovoSopra = s != Schermo::home;
+        int visti = 0, guasti = 0;
+        ASSERT_TRUE(aspetta([&] {
+            ++visti;
+            guasti += viste() != 1 || elemento("tavoloSala") != tavolo || caricatore->x() != 0 ||
+                      caricatore->opacity() != 1 || !tavolo->isVisible();
+            if (vecchio && nuovo) {
+                QQuickItem* sopra = nuovoSopra ? nuovo : vecchio;
+                QQuickItem* sotto = nuovoSopra ? vecchio : nuovo;
+                const QRectF r = disegnato(sotto);
+                // The one above moves along one axis; the one below shows up to its edge,
+                // and nothing once it is covered whole.
+                if (sopra->x() > 0) guasti += std::abs(r.right() - sopra->x()) > 0.5;
+                else if (sopra->y() > 0) guasti += std::abs(r.bottom() - sopra->y()) > 0.5;
+                else guasti += !r.isEmpty();
+            }
+            return !vecchio && nuovo->property("fase").toDouble() == 1;
+        })) << int(s);
+        EXPECT_EQ(guasti, 0) << int(s) << " in " << visti << " moments";
+        EXPECT_EQ(disegnato(nuovo), QRectF(0, 0, zona->width(), zona->height()));
+    }
+
+    // Into a match: the table goes with the home as it fades.
+    QPointer<QQuickItem> home = attuale();
+    ASSERT_TRUE(giocaVeloce());
+    int guasti = 0;
+    ASSERT_TRUE(aspetta([&] {
+        if (home) guasti += std::abs(caricatore->opacity() - home->opacity()) > 1e-9;
+        return !home;
+    }));
+    EXPECT_EQ(guasti, 0);
+    EXPECT_FALSE(tavolo->isVisible());
+    EXPECT_EQ(elemento("tavoloSala"), tavolo);
+    // And back, with the home.
+    app->impostaSchermo(Schermo::home);
+    home = attuale();
+    ASSERT_TRUE(aspetta([&] {
+        guasti += std::abs(caricatore->opacity() - home->opacity()) > 1e-9;
+        return home->property("fase").toDouble() == 1 && zona->childItems().size() == 1;
+    }));
+    EXPECT_EQ(guasti, 0);
+    EXPECT_TRUE(tavolo->isVisible());
+    EXPECT_EQ(caricatore->opacity(), 1);
+    EXPECT_EQ(elemento("tavoloSala"), tavolo);
+}
+
 // The cue stands nearer the camera than the table, and still lies under the screen's
 // controls: laid across the power bar, it leaves the bar's picture as it was.
 TEST_F(Entrata, LaSteccaPassaSottoIComandi) {
@@ -240,7 +316,8 @@ TEST_P(FinestreDelGioco, sopraLaHomeEVaViaDaSola) {
     if (fermo) {
         auto* still = qvariant_cast<QObject*>(foto->property("item"));
         ASSERT_TRUE(still);
-        EXPECT_EQ(qvariant_cast<QObject*>(still->property("sourceItem")), elemento("schermo"));
+        // The screen with the menus' table under it.
+        EXPECT_EQ(qvariant_cast<QObject*>(still->property("sourceItem")), elemento("zonaSala"));
         EXPECT_TRUE(still->property("hideSource").toBool());
         EXPECT_FALSE(still->property("live").toBool());
     }

@@ -8,9 +8,13 @@ Item {
     id: radice
 
     required property QtObject app
+    /// Whether the screen draws the menus' live table under its darkening itself; the
+    /// window's root view shows one of its own beneath the hall screens.
+    property bool tavoloProprio: true
 
     SfondoSala {
         anchors.fill: parent
+        conTavolo: radice.tavoloProprio
     }
 
     /// Every hall's card is made, not only those in view (see the row below).

@@ -10,12 +10,15 @@ Item {
     id: radice
 
     required property QtObject app
+    /// Whether the screen draws the menus' live table under its darkening itself; the
+    /// window's root view shows one of its own beneath the hall screens.
+    property bool tavoloProprio: true
     // The reading of the last tick; `app.profilo` keeps it in step with every change.
     property int battito: 0
     readonly property var ev: { battito; return ContiCarriera.evento(app, app.profilo) }
     property var periodoVisto: undefined
 
-    SfondoSala { anchors.fill: parent }
+    SfondoSala { anchors.fill: parent; conTavolo: radice.tavoloProprio }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
 
     Scalato {

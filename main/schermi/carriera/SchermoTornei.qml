@@ -8,11 +8,14 @@ Item {
     id: radice
 
     required property QtObject app
+    /// Whether the screen draws the menus' live table under its darkening itself; the
+    /// window's root view shows one of its own beneath the hall screens.
+    property bool tavoloProprio: true
     // The game of the next sign-up; eight-ball each time the screen is made.
     property bool palla9: false
     readonly property bool conTorneo: app.profilo.torneo ?? false
 
-    SfondoSala { anchors.fill: parent }
+    SfondoSala { anchors.fill: parent; conTavolo: radice.tavoloProprio }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
 
     Scalato {

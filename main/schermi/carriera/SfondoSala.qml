@@ -9,10 +9,17 @@ Item {
     id: radice
 
     property color tinta: Qt.rgba(0.02, 0.10, 0.07, 1)
+    /// Whether it draws the table itself. The window's root view shows one table beneath
+    /// every hall screen, kept from one screen to the next (a new 3D view costs its first
+    /// frames the time of several), and there only the darkening is drawn here.
+    property bool conTavolo: true
 
-    SfondoTavolo3D {
-        objectName: "tavoloSala"
+    Loader {
         anchors.fill: parent
+        active: radice.conTavolo
+        sourceComponent: SfondoTavolo3D {
+            objectName: "tavoloSala"
+        }
     }
     TelaOmbraSala {
         anchors.fill: parent

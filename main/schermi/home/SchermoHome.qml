@@ -13,6 +13,9 @@ Item {
 
     /// The application state (an Applicazione).
     required property QtObject app
+    /// Whether the screen draws the menus' live table under its darkening itself; the
+    /// window's root view shows one of its own beneath the hall screens.
+    property bool tavoloProprio: true
     /// The game of the open difficulty chooser: null when closed, else whether nine-ball.
     property var sceltaGioco: null
     property bool sceltaDue: false
@@ -39,6 +42,7 @@ Item {
 
     SfondoSala {
         anchors.fill: parent
+        conTavolo: radice.tavoloProprio
     }
     Lucciole {
         anchors.fill: parent

@@ -11,6 +11,9 @@ Item {
     id: radice
 
     required property QtObject app
+    /// Whether the screen draws the menus' live table under its darkening itself; the
+    /// window's root view shows one of its own beneath the hall screens.
+    property bool tavoloProprio: true
     property int reparto: ContiNegozio.repartoIniziale()
     property bool promo: ContiNegozio.promoIniziale()
     readonly property var reparti: ContiNegozio.reparti()
@@ -32,7 +35,7 @@ Item {
 
     Timer { interval: 1000; running: true; repeat: true; onTriggered: radice.battito++ }
 
-    SfondoSala { anchors.fill: parent; tinta: Qt.rgba(0.28, 0.15, 0.07, 1) }
+    SfondoSala { anchors.fill: parent; tinta: Qt.rgba(0.28, 0.15, 0.07, 1); conTavolo: radice.tavoloProprio }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.5) }
 
     Scalato {

@@ -59,10 +59,7 @@ struct Home : ::testing::Test {
     QQuickItem* attuale() const {
         auto* zona = w->findChild<QQuickItem*>(QStringLiteral("schermo"));
         auto* a = zona ? zona->property("attuale").value<QQuickItem*>() : nullptr;
-        if (!a) return nullptr;
-        for (QQuickItem* c : a->childItems())
-            if (auto* i = c->property("item").value<QQuickItem*>()) return i;
-        return nullptr;
+        return a ? a->property("schermo").value<QQuickItem*>() : nullptr;
     }
     /// An item of the screen on show, else of the whole window.
     QQuickItem* elemento(const char* nome) const {
