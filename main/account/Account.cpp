@@ -21,6 +21,8 @@ bool Account::Opzioni::attivoDallAmbiente() {
     return qgetenv("PV_ACCOUNT") == "1";
 }
 
+int Account::richiesteInVolo() const { return cliente_ ? cliente_->inVolo() : 0; }
+
 Account::Account(QObject* parent) : Account(Opzioni::dallAmbiente(), parent) {}
 
 Account::Account(Opzioni opzioni, QObject* parent) : QObject(parent), opzioni_(std::move(opzioni)) {

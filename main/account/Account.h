@@ -114,6 +114,8 @@ public:
     std::int64_t rev() const { return rev_; }
     /// An upload run is under way.
     bool inCorso() const { return inCorso_; }
+    /// Requests to the server still on their way (sent, their answer not yet handled).
+    int richiesteInVolo() const;
 
     /// Hands a profile that came from the server to the application.
     std::function<void(const Profilo&)> alProfilo;

@@ -62,6 +62,8 @@ public:
     /// `attesa` bounds the whole request, its repetition included.
     void chiama(const QByteArray& metodo, const QString& percorso, std::optional<QByteArray> corpo,
                 std::optional<QString> gettone, std::chrono::milliseconds attesa, Fine fine);
+    /// Requests sent whose answer (or failure) has not been handled yet.
+    int inVolo() const { return static_cast<int>(inVolo_.size()); }
 
 private:
     struct Operazione;

@@ -272,7 +272,8 @@ TEST_F(StatoAcquisti, DopoLUscitaLaSondaNonChiedePiu) {
     bool uscito = false;
     a.esciAccount([&] { uscito = true; });
     ASSERT_TRUE(aspetta([&] { return uscito; }));
-    pausa(50);  // a step already on its way still lands
+    // A step already on its way still lands: counted once nothing is left in flight.
+    ASSERT_TRUE(aspetta([&] { return a.account()->richiesteInVolo() == 0; }));
     const int prima = server->quante("v1/acquisti");
     pausa(200);
     EXPECT_EQ(server->quante("v1/acquisti"), prima);
