@@ -439,6 +439,41 @@ Maglia tubo(double ri, double ro, double y0, double y1, int segmenti) {
 
 Maglia cilindro(double r, double y0, double y1, int segmenti) { return tubo(0, r, y0, y1, segmenti); }
 
+Maglia fianco(double r, double alto, int segmenti) {
+    Maglia m;
+    for (int s = 0; s <= segmenti; ++s) {
+        const double a = 2 * pi * s / segmenti;
+        const float c = float(std::cos(a)), n = float(std::sin(a));
+        const float u = float(s) / segmenti;
+        m.vertici.push_back({c * float(r), float(-alto / 2), n * float(r), c, 0, n, u, 0});
+        m.vertici.push_back({c * float(r), float(alto / 2), n * float(r), c, 0, n, u, 1});
+    }
+    for (uint32_t s = 0; s < uint32_t(segmenti); ++s) {
+        const uint32_t a = 2 * s, b = a + 1, c = a + 2, d = a + 3;
+        m.indici.insert(m.indici.end(), {a, b, c, b, d, c});
+    }
+    return m;
+}
+
+Maglia disco(double r, double y, bool su, bool vVersoZ, int segmenti) {
+    Maglia m;
+    const float ny = su ? 1.f : -1.f;
+    m.vertici.push_back({0, float(y), 0, 0, ny, 0, 0.5f, 0.5f});
+    for (int s = 0; s <= segmenti; ++s) {
+        const double a = 2 * pi * s / segmenti;
+        const double x = r * std::cos(a), z = r * std::sin(a);
+        const float u = float(0.5 + 0.5 * (su ? x : -x) / r), v = float(0.5 + 0.5 * (vVersoZ ? z : -z) / r);
+        m.vertici.push_back({float(x), float(y), float(z), 0, ny, 0, u, v});
+    }
+    for (uint32_t s = 1; s <= uint32_t(segmenti); ++s) {
+        if (su)
+            m.indici.insert(m.indici.end(), {0, s + 1, s});
+        else
+            m.indici.insert(m.indici.end(), {0, s, s + 1});
+    }
+    return m;
+}
+
 Maglia scatola(double w, double h, double l, double smusso) {
     const double r = std::min({smusso, w / 2, l / 2});
     return solido(rettangoloArrotondato(-w / 2, -l / 2, w / 2, l / 2, r), -h / 2, h / 2, r, false);

@@ -50,6 +50,14 @@ Maglia solido(const QPainterPath& contorno, double basso, double alto, double sm
 Maglia tubo(double ri, double ro, double y0, double y1, int segmenti);
 /// Cylinder about the vertical.
 Maglia cilindro(double r, double y0, double y1, int segmenti);
+/// The side of a coin or drum standing along y, centred on the origin, `alto` high: one
+/// smooth band, its normals straight out, u once round from +x towards +z and v from 0 at
+/// the foot to 1 at the top (the seam's vertices doubled).
+Maglia fianco(double r, double alto, int segmenti);
+/// A flat round cap at height y facing up (`su`) or down, its picture filling the disc: u
+/// along x, mirrored from below so that the picture reads the right way from either side;
+/// v along z (`vVersoZ`) or against it.
+Maglia disco(double r, double y, bool su, bool vVersoZ, int segmenti);
 /// Box centred at the origin, edges rounded with `smusso`.
 Maglia scatola(double w, double h, double l, double smusso);
 /// Flat square or rectangle in the plane y = 0 facing up, centred at the origin.

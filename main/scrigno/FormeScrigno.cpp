@@ -26,58 +26,18 @@ Maglia toro(double anello, double tubo, int segmentiAnello, int segmentiTubo) {
     return m;
 }
 
-namespace {
-
-Maglia disco(double raggio, double y, bool su, int segmenti) {
-    Maglia m;
-    const float ny = su ? 1.f : -1.f;
-    m.vertici.push_back({0, float(y), 0, 0, ny, 0, 0.5f, 0.5f});
-    for (int s = 0; s <= segmenti; ++s) {
-        const double a = 2 * M_PI * s / segmenti;
-        const double x = raggio * std::cos(a), z = raggio * std::sin(a);
-        // Seen from below the picture is mirrored back, so that it reads the right way.
-        const float u = float(0.5 + 0.5 * (su ? x : -x) / raggio), v = float(0.5 - 0.5 * z / raggio);
-        m.vertici.push_back({float(x), float(y), float(z), 0, ny, 0, u, v});
-    }
-    for (uint32_t s = 1; s <= uint32_t(segmenti); ++s) {
-        if (su)
-            m.indici.insert(m.indici.end(), {0, s + 1, s});
-        else
-            m.indici.insert(m.indici.end(), {0, s, s + 1});
-    }
-    return m;
-}
-
-Maglia fianco(double raggio, double alto, int segmenti) {
-    Maglia m;
-    for (int s = 0; s <= segmenti; ++s) {
-        const double a = 2 * M_PI * s / segmenti;
-        const float c = float(std::cos(a)), n = float(std::sin(a));
-        const float u = float(s) / segmenti;
-        m.vertici.push_back({c * float(raggio), float(-alto / 2), n * float(raggio), c, 0, n, u, 0});
-        m.vertici.push_back({c * float(raggio), float(alto / 2), n * float(raggio), c, 0, n, u, 1});
-    }
-    for (uint32_t s = 0; s < uint32_t(segmenti); ++s) {
-        const uint32_t a = 2 * s, b = a + 1, c = a + 2, d = a + 3;
-        m.indici.insert(m.indici.end(), {a, b, c, b, d, c});
-    }
-    return m;
-}
-
-}  // namespace
-
 Moneta moneta(double raggio, double alto, int segmenti) {
     Moneta m;
-    m.bordo = fianco(raggio, alto, segmenti);
-    m.facce = disco(raggio, alto / 2, true, segmenti);
-    m.facce.aggiungi(disco(raggio, -alto / 2, false, segmenti));
+    m.bordo = Maglie::fianco(raggio, alto, segmenti);
+    m.facce = Maglie::disco(raggio, alto / 2, true, false, segmenti);
+    m.facce.aggiungi(Maglie::disco(raggio, -alto / 2, false, false, segmenti));
     return m;
 }
 
 Maglia cilindro(double raggio, double alto, int segmenti) {
-    Maglia m = fianco(raggio, alto, segmenti);
-    m.aggiungi(disco(raggio, alto / 2, true, segmenti));
-    m.aggiungi(disco(raggio, -alto / 2, false, segmenti));
+    Maglia m = Maglie::fianco(raggio, alto, segmenti);
+    m.aggiungi(Maglie::disco(raggio, alto / 2, true, false, segmenti));
+    m.aggiungi(Maglie::disco(raggio, -alto / 2, false, false, segmenti));
     return m;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The chest's shapes in its own units (the body is 1 long): the meshes the table scene
-// lacks (torus, coin) and the arch and shield outlines, plus placing a mesh by a
-// transform. Pure geometry, checked headless.
+// lacks (a torus; the coin and the capped cylinder put together from its sides and caps)
+// and the arch and shield outlines, plus placing a mesh by a transform. Pure geometry,
+// checked headless.
 #include <QMatrix4x4>
 #include <QPainterPath>
 #include <QQuaternion>

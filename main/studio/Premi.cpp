@@ -18,52 +18,15 @@ namespace {
 constexpr int segmenti = 72;
 constexpr double raggio = 1, alto = 0.18;
 
-// A flat cap of the coin at height y, facing up (su) or down;
-// the picture fills the disc, upright once the coin is tilted towards the camera.
-Maglia faccia(double y, bool su) {
-    Maglia m;
-    const float ny = su ? 1.f : -1.f;
-    m.vertici.push_back({0, float(y), 0, 0, ny, 0, 0.5f, 0.5f});
-    for (int s = 0; s <= segmenti; ++s) {
-        const double a = 2 * M_PI * s / segmenti;
-        const double x = raggio * std::cos(a), z = raggio * std::sin(a);
-        // Seen from below the picture is mirrored back, so that it reads the right way.
-        const float u = float(0.5 + 0.5 * (su ? x : -x) / raggio), v = float(0.5 + 0.5 * z / raggio);
-        m.vertici.push_back({float(x), float(y), float(z), 0, ny, 0, u, v});
-    }
-    for (uint32_t s = 1; s <= uint32_t(segmenti); ++s) {
-        if (su)
-            m.indici.insert(m.indici.end(), {0, s + 1, s});
-        else
-            m.indici.insert(m.indici.end(), {0, s, s + 1});
-    }
-    return m;
-}
-
-Maglia bordo() {
-    Maglia m;
-    for (int s = 0; s <= segmenti; ++s) {
-        const double a = 2 * M_PI * s / segmenti;
-        const float c = float(std::cos(a)), n = float(std::sin(a));
-        const float u = float(s) / segmenti;
-        m.vertici.push_back({c * float(raggio), float(-alto / 2), n * float(raggio), c, 0, n, u, 0});
-        m.vertici.push_back({c * float(raggio), float(alto / 2), n * float(raggio), c, 0, n, u, 1});
-    }
-    for (uint32_t s = 0; s < uint32_t(segmenti); ++s) {
-        const uint32_t a = 2 * s, b = a + 1, c = a + 2, d = a + 3;
-        m.indici.insert(m.indici.end(), {a, b, c, b, d, c});
-    }
-    return m;
-}
-
 // The turn of a light standing at `da` and shining at the origin.
 QQuaternion verso(QVector3D da) { return QQuaternion::fromDirection(da, QVector3D(0, 1, 0)); }
 
 QImage rendi() {
     QObject proprietario;
-    auto* latoBordo = new Geometria(bordo(), &proprietario);
-    auto* latoSopra = new Geometria(faccia(alto / 2, true), &proprietario);
-    auto* latoSotto = new Geometria(faccia(-alto / 2, false), &proprietario);
+    // The face picture stands upright once the coin is tilted towards the camera.
+    auto* latoBordo = new Geometria(Maglie::fianco(raggio, alto, segmenti), &proprietario);
+    auto* latoSopra = new Geometria(Maglie::disco(raggio, alto / 2, true, true, segmenti), &proprietario);
+    auto* latoSotto = new Geometria(Maglie::disco(raggio, -alto / 2, false, true, segmenti), &proprietario);
     auto* conio = new TextureDisegnata(Materiali::facciaMoneta(), &proprietario);
     auto* ambiente = new TextureDisegnata(Disegni::ambiente(), &proprietario);
     const bool hdr = QFile::exists(QStringLiteral(":/Materiali/warm_bar.hdr"));

@@ -6,6 +6,23 @@
 #include "ScenaTavolo.h"
 #include "aiuto.h"
 
+namespace {
+
+// Every triangle faces where its vertex normals point (counter-clockwise outside).
+void guardaFuori(const Maglia& m) {
+    for (size_t i = 0; i < m.indici.size(); i += 3) {
+        const Vertice& a = m.vertici[m.indici[i]];
+        const Vertice& b = m.vertici[m.indici[i + 1]];
+        const Vertice& c = m.vertici[m.indici[i + 2]];
+        const QVector3D n = QVector3D::crossProduct(QVector3D(b.x - a.x, b.y - a.y, b.z - a.z),
+                                                    QVector3D(c.x - a.x, c.y - a.y, c.z - a.z));
+        const QVector3D nv(a.nx + b.nx + c.nx, a.ny + b.ny + c.ny, a.nz + b.nz + c.nz);
+        ASSERT_GE(QVector3D::dotProduct(n, nv), 0) << i;
+    }
+}
+
+}  // namespace
+
 TEST(Modello, solidiNellOrdine) {
     ScenaTavolo s;
     const auto& inv = s.inventario();
@@ -61,16 +78,36 @@ TEST(Maglie, solidoChiusoEOrientato) {
         EXPECT_NEAR(lo.y(), -0.05, 1e-6);
         EXPECT_NEAR(hi.y(), 0.05, 1e-6);
         EXPECT_NEAR(hi.x(), 0.5, 1e-6);
-        // Every triangle faces where its vertex normals point (counter-clockwise outside).
-        for (size_t i = 0; i < m.indici.size(); i += 3) {
-            const Vertice& a = m.vertici[m.indici[i]];
-            const Vertice& b = m.vertici[m.indici[i + 1]];
-            const Vertice& c = m.vertici[m.indici[i + 2]];
-            const QVector3D n = QVector3D::crossProduct(QVector3D(b.x - a.x, b.y - a.y, b.z - a.z),
-                                                        QVector3D(c.x - a.x, c.y - a.y, c.z - a.z));
-            const QVector3D nv(a.nx + b.nx + c.nx, a.ny + b.ny + c.ny, a.nz + b.nz + c.nz);
-            ASSERT_GE(QVector3D::dotProduct(n, nv), 0) << i;
-        }
+        guardaFuori(m);
+    }
+}
+
+TEST(Maglie, fiancoEDischi) {
+    // The side closes its ring on the seam and stands centred.
+    const Maglia f = Maglie::fianco(0.5, 0.2, 12);
+    guardaFuori(f);
+    const auto [lo, hi] = f.estremi();
+    EXPECT_NEAR(lo.y(), -0.1, 1e-6);
+    EXPECT_NEAR(hi.y(), 0.1, 1e-6);
+    EXPECT_NEAR(hi.x(), 0.5, 1e-6);
+    EXPECT_NEAR(f.vertici.front().x, f.vertici[f.vertici.size() - 2].x, 1e-6);
+    EXPECT_NEAR(f.vertici.front().z, f.vertici[f.vertici.size() - 2].z, 1e-6);
+    // Each cap faces its own way; the point on +x is the picture's right edge seen from
+    // above and its left edge seen from below, where the picture is seen mirrored; the
+    // point on +z is the picture's top or bottom edge as asked.
+    struct Caso { bool su, vVersoZ; float uSuX, vSuZ; };
+    for (const Caso& c : {Caso{true, true, 1, 1}, Caso{true, false, 1, 0}, Caso{false, true, 0, 1},
+                          Caso{false, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.su << c.vVersoZ);
+        const Maglia d = Maglie::disco(0.5, c.su ? 0.1 : -0.1, c.su, c.vVersoZ, 12);
+        guardaFuori(d);
+        for (const Vertice& v : d.vertici) EXPECT_EQ(v.ny, c.su ? 1 : -1);
+        const Vertice& x = d.vertici[1];  // angle 0: +x
+        const Vertice& z = d.vertici[4];  // a quarter turn: +z
+        EXPECT_NEAR(x.x, 0.5, 1e-6);
+        EXPECT_NEAR(x.u, c.uSuX, 1e-6);
+        EXPECT_NEAR(z.z, 0.5, 1e-6);
+        EXPECT_NEAR(z.v, c.vSuZ, 1e-6);
     }
 }
 
