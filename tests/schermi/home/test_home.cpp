@@ -115,9 +115,12 @@ struct Home : ::testing::Test {
         app->impostaMostraRuota(false);
         if (app->schermo() != Schermo::home) app->abbandona();
         if (app->schermo() != Schermo::home) app->impostaSchermo(Schermo::home);
+        // A prize set aside above leaves with its window's exit, which must be over before a
+        // check of what the home shows; one offered by the home just made stays.
         return aspetta([&] {
             auto* m = elemento("mezzo");
-            return m && m->opacity() >= 1 && elemento("telaHome");
+            return m && m->opacity() >= 1 && elemento("telaHome") &&
+                   (app->premioGiorno().has_value() || !presente("premioGiorno"));
         });
     }
     /// Gives the home (the window's content, under its title strip) `l` × `a` points.
@@ -179,6 +182,9 @@ TEST_F(Home, laTelaADueMisure) {
 // the title strip's two menus opened over it.
 TEST_F(Home, lImpaginazioneTieneAlleDueMisureAncheConIMenu) {
     ASSERT_TRUE(aCasa());
+    // The home made at start may offer the day's prize only now: its window is no part of this.
+    app->impostaPremioGiorno(std::nullopt);
+    ASSERT_TRUE(aspetta([&] { return !presente("premioGiorno"); }));
     const QSize prima = w->size();
     for (const QSize misura : misureImpaginazione) {
         const QString nome = QStringLiteral("%1x%2").arg(misura.width()).arg(misura.height());
