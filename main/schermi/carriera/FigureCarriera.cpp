@@ -30,6 +30,7 @@ void TelaOmbraSala::disegna(QPainter& p, const QRectF& r) {
     velo.setColorAt(280 / lontano, nero(0));
     velo.setColorAt(1, nero(0.55));
     p.fillRect(r, velo);
+    if (m_velo > 0) p.fillRect(r, nero(std::min<qreal>(m_velo, 1)));
 }
 
 void TelaOmbraSala::geometryChange(const QRectF& nuova, const QRectF& vecchia) {

@@ -12,11 +12,14 @@
 
 /// The darkening over the live table of the hall backdrop: top to bottom black 0.55,
 /// `tinta` at 0.25, black 0.75, then a vignette clear within 280 points of the middle
-/// and black 0.55 from 900 points on (absolute points, whatever the window's size).
+/// and black 0.55 from 900 points on (absolute points, whatever the window's size); then,
+/// when `velo` is above 0, an even black of that opacity over all of it (the screens that
+/// want their hall darker get it in the same picture, not as one more layer over the window).
 class TelaOmbraSala : public Tela {
     Q_OBJECT
     QML_ELEMENT
     TELA_PROPRIETA(QColor, tinta, Tinta, QColor::fromRgbF(0.02f, 0.10f, 0.07f))
+    TELA_PROPRIETA(qreal, velo, Velo, 0)
 public:
     using Tela::Tela;
     /// The shade is nothing but broad gradients: it is painted at a quarter of the item's

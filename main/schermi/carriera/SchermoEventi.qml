@@ -18,8 +18,7 @@ Item {
     readonly property var ev: { battito; return ContiCarriera.evento(app, app.profilo) }
     property var periodoVisto: undefined
 
-    SfondoSala { anchors.fill: parent; conTavolo: radice.tavoloProprio }
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
+    SfondoSala { anchors.fill: parent; conTavolo: radice.tavoloProprio; velo: 0.35 }
 
     Scalato {
         anchors.fill: parent

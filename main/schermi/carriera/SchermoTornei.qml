@@ -15,8 +15,7 @@ Item {
     property bool palla9: false
     readonly property bool conTorneo: app.profilo.torneo ?? false
 
-    SfondoSala { anchors.fill: parent; conTavolo: radice.tavoloProprio }
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
+    SfondoSala { anchors.fill: parent; conTavolo: radice.tavoloProprio; velo: 0.35 }
 
     Scalato {
         anchors.fill: parent

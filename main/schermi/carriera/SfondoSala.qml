@@ -13,6 +13,8 @@ Item {
     /// every hall screen, kept from one screen to the next (a new 3D view costs its first
     /// frames the time of several), and there only the darkening is drawn here.
     property bool conTavolo: true
+    /// An even black over the darkening, 0 to 1.
+    property real velo: 0
 
     Loader {
         anchors.fill: parent
@@ -24,5 +26,6 @@ Item {
     TelaOmbraSala {
         anchors.fill: parent
         tinta: radice.tinta
+        velo: radice.velo
     }
 }

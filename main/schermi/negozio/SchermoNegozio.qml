@@ -35,8 +35,7 @@ Item {
 
     Timer { interval: 1000; running: true; repeat: true; onTriggered: radice.battito++ }
 
-    SfondoSala { anchors.fill: parent; tinta: Qt.rgba(0.28, 0.15, 0.07, 1); conTavolo: radice.tavoloProprio }
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.5) }
+    SfondoSala { anchors.fill: parent; tinta: Qt.rgba(0.28, 0.15, 0.07, 1); conTavolo: radice.tavoloProprio; velo: 0.5 }
 
     Scalato {
         id: tela
