@@ -224,6 +224,15 @@ Item {
                 enabled = false
                 focus = false
                 fase = 0
+                // Asked to leave before its entrance moved a step (two changes within one
+                // frame), its phase is 0 already and never changes: it goes from here.
+                congeda()
+            }
+            function congeda() {
+                if (uscendo && fase === 0 && !congedo) {
+                    congedo = true
+                    Congedo.poi(p, () => p.destroy())
+                }
             }
             width: zonaSchermo.width
             height: zonaSchermo.height
@@ -238,12 +247,10 @@ Item {
             // A screen with a 3D view lets the view's pictures go before it goes. A screen
             // in place no longer carries the table.
             onFaseChanged: {
-                if (uscendo && fase === 0 && !congedo) {
-                    congedo = true
-                    Congedo.poi(p, () => p.destroy())
-                } else if (!uscendo && fase === 1 && zonaSchermo.portatore === p) {
+                if (uscendo)
+                    congeda()
+                else if (fase === 1 && zonaSchermo.portatore === p)
                     zonaSchermo.portatore = null
-                }
             }
             property bool congedo: false
             readonly property Item schermo: caricatore.item

@@ -1,6 +1,7 @@
 // The application entry: when it starts the self-updater, the self-test's scenario handed
 // over when the content comes on screen, the intro's place over a root view that takes no
 // input while it plays, and the transitions of the root view's layers.
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QVariantMap>
 #include <cmath>
@@ -209,4 +210,28 @@ TEST_F(Entrata, gliStratiEntranoConIlLoroPassaggio) {
     auto* mostrato = zona->property("item").value<QQuickItem*>();
     ASSERT_TRUE(mostrato);
     EXPECT_TRUE(perNome(mostrato, QStringLiteral("telaHome")));
+}
+
+// A screen asked for and left again within one frame (its entrance has not moved a step)
+// goes all the same: a screen that never leaves stays under the next, its 3D view with it.
+TEST_F(Entrata, unoSchermoLasciatoPrimaDiEntrareSeNeVa) {
+    auto* zona = elemento("schermo");
+    ASSERT_TRUE(aspetta([&] { return zona->childItems().size() == 1; }));
+    const std::vector<std::pair<const char*, std::function<bool()>>> casi = {
+        {"carriera", [&] { app->impostaSchermo(Schermo::carriera); return true; }},
+        {"negozio", [&] { app->impostaSchermo(Schermo::negozio); return true; }},
+        {"partita", [&] { return giocaVeloce() && aspetta([&] { return app->schermo() == Schermo::partita; }); }},
+    };
+    for (const auto& [nome, vai] : casi) {
+        ASSERT_TRUE(vai()) << nome;
+        app->impostaSchermo(Schermo::home);
+        // (Changed outside any event loop, a screen taken away at once is deleted when
+        // the posted deletions are next handled, as the game's loop would.)
+        EXPECT_TRUE(aspetta([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return zona->childItems().size() == 1;
+        })) << nome;
+        EXPECT_TRUE(perNome(zona->property("item").value<QQuickItem*>(), QStringLiteral("telaHome"))) << nome;
+        EXPECT_TRUE(aspetta([&] { return elemento("vistaGioco") == nullptr; })) << nome;
+    }
 }
