@@ -7,6 +7,7 @@
 // sleeps. The deadlines are generous: a loaded machine draws slowly on a software
 // rasteriser, and a deadline only ever ends a wait that has already failed.
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -76,8 +77,11 @@ protected:
 };
 
 #ifdef CARTELLA_FOTO
-/// The picture `nome` of this program, in the folder its build gives it (`CARTELLA_FOTO`).
-inline QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+/// The picture `nome` of a program that keeps its pictures (`CARTELLA_FOTO`), in the folder
+/// it runs from: its own build folder.
+inline QString foto(const QString& nome) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/%1.png").arg(nome);
+}
 #endif
 
 /// How a test program starts its one application, told step by step:

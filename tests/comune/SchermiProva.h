@@ -1,8 +1,8 @@
 #pragma once
 // The screens' window tests: one real window and one QML engine for every case of the
 // program, where each case puts the QML it looks at over a real application state
-// (`BancoStato`), which that QML sees as `stato`. Pictures go into the program's build
-// folder (`CARTELLA_FOTO`).
+// (`BancoStato`), which that QML sees as `stato`. Pictures go into the program's own
+// folder (`CARTELLA_FOTO`): its build folder.
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>

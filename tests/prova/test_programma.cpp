@@ -2,6 +2,7 @@
 // scratch home, in a process group of its own with a time limit. The picture exports
 // write their files and end; the account scenario goes round the fake game server on the
 // loopback and ends; the lines on standard error are the ones a script reads.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -87,9 +88,9 @@ int colori(const QImage& img, const QRect& zona) {
     return int(visti.size());
 }
 
-// The folder the pictures are left in for people to look at.
+// The folder the pictures are left in for people to look at, beside this program.
 QString cartellaFoto(const QString& nome) {
-    const QString c = QStringLiteral(CARTELLA_FOTO "/") + nome;
+    const QString c = QCoreApplication::applicationDirPath() + QLatin1Char('/') + nome;
     QDir(c).removeRecursively();
     QDir().mkpath(c);
     return c;

@@ -65,7 +65,9 @@ std::vector<uint32_t> colori(const QVariant& v) {
     return lista;
 }
 
-QString foto(const QString& nome) { return QStringLiteral(CARTELLA_FOTO "/%1.png").arg(nome); }
+QString foto(const QString& nome) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/%1.png").arg(nome);
+}
 
 // Animations moved on by hand, 16 ms a step, while it lives: a movement of a fifth of a
 // second is caught on its way however long a loaded machine takes over each frame. The
