@@ -1,5 +1,7 @@
 #include "ServerProva.h"
 
+#include <chrono>
+
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
@@ -9,6 +11,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -146,6 +149,7 @@ void ServerSenzaFine::servi(qint64 annunciata) {
             if (n <= 0) break;
             richiesta.append(b, n);
         }
+        while (trattenuto_ && !fine_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         QByteArray testa = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
         if (annunciata >= 0) testa += "Content-Length: " + QByteArray::number(annunciata) + "\r\n";
         testa += "\r\n";

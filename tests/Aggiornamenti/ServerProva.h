@@ -67,6 +67,12 @@ public:
     QString url(const QString& percorso) const;
     /// Bytes of body handed to the kernel so far, over all connections.
     qint64 inviati() const { return inviati_.load(); }
+    /// Holds every answer (its head and body) until via(): Qt's network thread starts a GET
+    /// before get() returns, so a read bound that the caller sets on the reply right after
+    /// can come late when the caller's thread is kept waiting in between (a busy machine).
+    /// The bound is the caller's to keep only once it is set.
+    void trattieni() { trattenuto_ = true; }
+    void via() { trattenuto_ = false; }
 
 private:
     void servi(qint64 annunciata);
@@ -75,6 +81,7 @@ private:
     int porta_ = 0;
     std::atomic<bool> fine_{false};
     std::atomic<qint64> inviati_{0};
+    std::atomic<bool> trattenuto_{false};
     std::thread filo_;
 };
 

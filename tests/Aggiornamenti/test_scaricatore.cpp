@@ -138,6 +138,7 @@ TEST(Scaricatore, MemoriaFermaControUnServerSenzaFine) {
     // Download: the body goes to /dev/null, so only the memory can grow.
     {
         ServerSenzaFine server;
+        server.trattieni();
         QNetworkAccessManager rete;
         QFile nulla("/dev/null");
         ASSERT_TRUE(nulla.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -147,6 +148,7 @@ TEST(Scaricatore, MemoriaFermaControUnServerSenzaFine) {
         VTScaricatore s(&nulla, dimensione, [&](qint64, qint64) { massimo = std::max(massimo, memoriaResidente()); });
         std::optional<EsitoScaricamento> esito;
         s.scarica(&rete, server.url("/pacchetto"), 30000, [&](EsitoScaricamento e) { esito = e; });
+        server.via();
         massimo = std::max(massimo, occupaIlFilo(server, 200'000'000));
         ASSERT_TRUE(aspetta([&] { return esito.has_value(); }, 120000));
         EXPECT_EQ(esito->errore, messaggi::scaricamentoInterrotto) << "more than the signed size arrived";
@@ -158,6 +160,7 @@ TEST(Scaricatore, MemoriaFermaControUnServerSenzaFine) {
     {
         Banco b;
         ServerSenzaFine server;
+        server.trattieni();
         QNetworkAccessManager rete;
         RegoleElenco regole;
         regole.prodotto = "brontavia";
@@ -167,6 +170,7 @@ TEST(Scaricatore, MemoriaFermaControUnServerSenzaFine) {
         const qint64 prima = memoriaResidente();
         std::optional<EsitoElenco> esito;
         leggiElenco(&rete, server.url("/linux.json"), 1 << 20, 30000, regole, [&](EsitoElenco e) { esito = e; });
+        server.via();
         const qint64 massimo = occupaIlFilo(server, 200'000'000);
         ASSERT_TRUE(aspetta([&] { return esito.has_value(); }, 60000));
         ASSERT_TRUE(std::holds_alternative<QString>(*esito));
