@@ -1,7 +1,5 @@
 #include "ServerProva.h"
 
-#include <chrono>
-
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
