@@ -28,7 +28,15 @@ void sorgenteInVista(const QObject* quale) {
     std::fprintf(stderr, "scena: %s mostrato da una vista senza copia\n", quale->metaObject()->className());
 }
 
-CopiaGeometria::CopiaGeometria(QQuick3DObject* genitore) : QQuick3DGeometry(genitore) {}
+namespace {
+// Qt Quick 3D divides by the stride of every geometry it takes in, an empty one too: a copy
+// with nothing to copy (yet, or any more) keeps one.
+void conPasso(QQuick3DGeometry& g) {
+    if (g.stride() < 1) g.setStride(int(3 * sizeof(float)));
+}
+}  // namespace
+
+CopiaGeometria::CopiaGeometria(QQuick3DObject* genitore) : QQuick3DGeometry(genitore) { conPasso(*this); }
 
 void CopiaGeometria::copia(const QQuick3DGeometry& s, QQuick3DGeometry& g) {
     g.clear();
@@ -55,6 +63,7 @@ void CopiaGeometria::impostaSorgente(QQuick3DGeometry* s) {
         copia(*s, *this);
     else
         clear();
+    conPasso(*this);
     update();
     emit sorgenteChanged();
 }

@@ -9,17 +9,30 @@
 #include "ScenaTavolo.h"
 
 SalaMenu::SalaMenu() : m_fermo(qEnvironmentVariableIsSet("PV_FERMO")) {
-    m_sala = ScenaTavolo::principale.data();
-    if (!m_sala) {
-        m_sala = new ScenaTavolo(this);
-        Generatore casuale(8);
-        m_sala->preparaPalle(Mondo::rastrelliera(casuale));
-    }
-    m_sala->nascondiGuida();
-    m_sala->nascondiStecca();
-    m_sala->manoBianca()->setVisibile(false);
+    sala();
     m_giro = angolo(0, m_fermo) * 180 / M_PI;
     m_orologio.start();
+}
+
+ScenaTavolo* SalaMenu::sala() const {
+    if (m_sala) return m_sala;
+    ScenaTavolo* s = ScenaTavolo::principale.data();
+    if (s) {
+        // A view still bound to it reads the property again, and gets the next one.
+        connect(s, &QObject::destroyed, this, &SalaMenu::salaChanged, Qt::UniqueConnection);
+    } else {
+        if (!m_propria) {
+            m_propria = new ScenaTavolo(const_cast<SalaMenu*>(this));
+            Generatore casuale(8);
+            m_propria->preparaPalle(Mondo::rastrelliera(casuale));
+        }
+        s = m_propria;
+    }
+    m_sala = s;
+    s->nascondiGuida();
+    s->nascondiStecca();
+    s->manoBianca()->setVisibile(false);
+    return s;
 }
 
 SalaMenu* SalaMenu::condivisa() {
@@ -49,7 +62,7 @@ void SalaMenu::battito() {
     const qint64 ora = m_orologio.elapsed();
     // Effects still running when the menu came up finish at their own pace; a long pause
     // (a hidden backdrop) does not jump them forward.
-    m_sala->avanza(std::min(double(ora - m_ultimo) / 1000, 1 / fotogrammi));
+    sala()->avanza(std::min(double(ora - m_ultimo) / 1000, 1 / fotogrammi));
     m_ultimo = ora;
     const double g = angolo(double(ora) / 1000, m_fermo) * 180 / M_PI;
     if (g == m_giro) return;

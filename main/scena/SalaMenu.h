@@ -17,7 +17,7 @@ class SalaMenu : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(ScenaTavolo* sala READ sala CONSTANT)
+    Q_PROPERTY(ScenaTavolo* sala READ sala NOTIFY salaChanged)
     Q_PROPERTY(double giro READ giro NOTIFY giroChanged)
     Q_PROPERTY(QVector3D posOcchio READ posOcchio CONSTANT)
     Q_PROPERTY(QQuaternion giroOcchio READ giroOcchio CONSTANT)
@@ -39,7 +39,10 @@ public:
     /// was made: 0.6 plus a whole turn every 140 s, or 0.6 for ever when standing still.
     static double angolo(double secondi, bool fermo);
 
-    ScenaTavolo* sala() const { return m_sala; }
+    /// The scene shown. The controller's scene is borrowed, not owned: when it goes away
+    /// with its application, the next read takes the scene current then (the next
+    /// application's, or one of its own), and salaChanged tells the views.
+    ScenaTavolo* sala() const;
     /// The pivot's turn now, in degrees (for the view).
     double giro() const { return m_giro; }
     /// The camera in the pivot's frame: at (0, 0.95, 2.35), looking at (0, −0.05, 0).
@@ -66,10 +69,12 @@ public:
 signals:
     void giroChanged();
     void copertaChanged();
+    void salaChanged();
 
 private:
     SalaMenu();
-    ScenaTavolo* m_sala = nullptr;
+    mutable QPointer<ScenaTavolo> m_sala;
+    mutable ScenaTavolo* m_propria = nullptr;
     QElapsedTimer m_orologio;
     qint64 m_ultimo = 0;
     double m_giro;

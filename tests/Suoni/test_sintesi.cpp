@@ -121,12 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Ricetta{"scrigno", Sintesi::scrigno, 39690, 0.4, false}),
     [](const auto& info) { return info.param.nome; });
 
-TEST(Palle, leVariantiDifferiscono) {
+TEST(SuonoPalle, leVariantiDifferiscono) {
     for (int a = 0; a < 5; ++a)
         for (int b = a + 1; b < 5; ++b) EXPECT_NE(Sintesi::palle(a), Sintesi::palle(b)) << a << " " << b;
 }
 
-TEST(Palle, clicBreveEAcuto) {
+TEST(SuonoPalle, clicBreveEAcuto) {
     // A click: nearly all its energy in the first 30 ms.
     const auto b = Sintesi::palle(2);
     EXPECT_GT(energia(b, 0, 1323), 0.9 * energia(b, 0, b.size()));

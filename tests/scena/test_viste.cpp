@@ -100,6 +100,32 @@ TEST(Viste, SopraUnaScenaCheResta) {
     EXPECT_GT(sorgentiInVista(), 0);
 }
 
+// A view with no scene (one already gone when the view was made), and a view whose scene
+// goes first (an application torn down while its window still draws): their copies have
+// nothing to copy, and they go on drawing without it.
+TEST(Viste, SenzaLaScenaNonCade) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
+    QQuickWindow w;
+    QQmlEngine motore;
+    QQmlComponent componente(&motore);
+    ASSERT_NO_FATAL_FAILURE(prepara(w, QSize(480, 300), componente));
+    std::unique_ptr<QQuickItem> senza(vistaSu(componente, nullptr));
+    ASSERT_TRUE(senza);
+    senza->setParentItem(w.contentItem());
+    senza->setSize(QSizeF(480, 300));
+    ASSERT_TRUE(fotogrammi(&w, 2));
+
+    auto scena = std::make_unique<ScenaTavolo>();
+    scena->preparaPalle(rack());
+    std::unique_ptr<QQuickItem> vista(vistaSu(componente, scena.get()));
+    ASSERT_TRUE(vista);
+    vista->setParentItem(w.contentItem());
+    vista->setSize(QSizeF(480, 300));
+    ASSERT_TRUE(fotogrammi(&w, 2));
+    scena.reset();
+    EXPECT_TRUE(fotogrammi(&w, 3));
+}
+
 namespace {
 // Resident memory of this process, in MB.
 double residente() {

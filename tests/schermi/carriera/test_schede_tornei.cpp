@@ -11,7 +11,7 @@
 namespace {
 
 class SchedeTornei : public BancoCarriera {};
-class Impaginazione : public BancoCarriera {};
+class ImpaginazioneCarriera : public BancoCarriera {};
 
 // The texts shown under `radice`, depth first.
 QList<QQuickItem*> testi(QQuickItem* radice) {
@@ -73,7 +73,7 @@ TEST_F(SchedeTornei, OgniTestoSiLeggeInteroAncheNellaFinestraPiuPiccola) {
 
 // Every career, tournament and event screen, and the home's career card, at the smallest
 // window and at the design canvas: texts whole, inside their cards and over no other.
-TEST_F(Impaginazione, SchermiDellaCarrieraDeiTorneiEDegliEventi) {
+TEST_F(ImpaginazioneCarriera, SchermiDellaCarrieraDeiTorneiEDegliEventi) {
     const QSize primaMisura = finestra->size();
     struct Ripristino {
         QQuickWindow* w;
@@ -134,7 +134,7 @@ TEST_F(Impaginazione, SchermiDellaCarrieraDeiTorneiEDegliEventi) {
 
 // A tournament card's help under "Puntata" lies over the next rows and cards, in the
 // window's popup layer; a locked card is washed grey, an open one is not.
-TEST_F(Impaginazione, AiutoDellaPuntataSopraTuttoESchedeBloccateInGrigio) {
+TEST_F(ImpaginazioneCarriera, AiutoDellaPuntataSopraTuttoESchedeBloccateInGrigio) {
     Profilo p;
     p.esperienza = Profilo::esperienzaPerLivello(8);
     p.monete = 1000;
