@@ -1,5 +1,6 @@
 #include "Banco.h"
 
+#include "Accanto.h"
 #include "Crittografia.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ void Banco::creaInstallazione(const QString& radice, qint64 build, const QString
                                           .toUtf8());
     for (const QString& p : {radice + "/bin/brontavia", radice + "/libexec/scambia"}) {
         QFile::remove(p);
-        QFile::copy(PROGRAMMA_SCAMBIA, p);
+        QFile::copy(QString::fromStdString(accanto(PROGRAMMA_SCAMBIA)), p);
         QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     }

@@ -2,6 +2,7 @@
 // the publishing command and served over HTTPS on loopback; build 40 finds build 41 in the
 // signed list, installs it and quits; the relaunch script swaps the folders and starts build
 // 41, which greets the player; the previous version is archived.
+#include "Accanto.h"
 #include "Banco.h"
 #include "ServerProva.h"
 
@@ -19,7 +20,7 @@ namespace {
 void creaCon(Banco& b, const QString& radice, qint64 build) {
     b.creaInstallazione(radice, build);
     QFile::remove(radice + "/bin/brontavia");
-    QFile::copy(PROGRAMMA_FINTO, radice + "/bin/brontavia");
+    QFile::copy(QString::fromStdString(accanto(PROGRAMMA_FINTO)), radice + "/bin/brontavia");
     QFile::setPermissions(radice + "/bin/brontavia", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
@@ -28,7 +29,7 @@ void creaCon(Banco& b, const QString& radice, qint64 build) {
 std::optional<QByteArray> pubblica(const QStringList& argomenti) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(PROGRAMMA_PUBBLICA, argomenti);
+    p.start(QString::fromStdString(accanto(PROGRAMMA_PUBBLICA)), argomenti);
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
     return p.readAllStandardOutput();
 }

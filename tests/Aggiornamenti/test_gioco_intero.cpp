@@ -3,6 +3,7 @@
 // the updater on and the automatic install, finds build 41 in the quiet check 15 s after
 // start, installs it and quits; the relaunch script swaps the folders and starts build 41,
 // which takes the welcome; the previous version is archived.
+#include "Accanto.h"
 #include "Banco.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 void creaCon(Banco& b, const QString& radice, qint64 build) {
     b.creaInstallazione(radice, build);
     QFile::remove(radice + "/bin/brontavia");
-    QFile::copy(PROGRAMMA_GIOCO, radice + "/bin/brontavia");
+    QFile::copy(QString::fromStdString(accanto(PROGRAMMA_GIOCO)), radice + "/bin/brontavia");
     QFile::setPermissions(radice + "/bin/brontavia", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
@@ -28,7 +29,7 @@ void creaCon(Banco& b, const QString& radice, qint64 build) {
 bool pubblica(const QStringList& argomenti) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(PROGRAMMA_PUBBLICA, argomenti);
+    p.start(QString::fromStdString(accanto(PROGRAMMA_PUBBLICA)), argomenti);
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
@@ -62,9 +63,9 @@ TEST(GiocoIntero, Da40A41ConLaFinestraVera) {
     const QString rilascio = b.percorso("rilascio");
     QDir().mkpath(rilascio);
     const QString pacchetto = rilascio + "/Brontavia-2.41-linux-x86_64.tar.gz";
-    ASSERT_TRUE(pubblica({"firma-build", nuova, CHIAVI_PROVA "/build.seg"}));
+    ASSERT_TRUE(pubblica({"firma-build", nuova, QString::fromStdString(accanto(CHIAVI_PROVA "/build.seg"))}));
     ASSERT_TRUE(pubblica({"pacchetto", nuova, "Brontavia", pacchetto}));
-    ASSERT_TRUE(pubblica({"elenco", CHIAVI_PROVA "/elenco.seg", rilascio + "/linux.json", "brontavia", "2.41", "41",
+    ASSERT_TRUE(pubblica({"elenco", QString::fromStdString(accanto(CHIAVI_PROVA "/elenco.seg")), rilascio + "/linux.json", "brontavia", "2.41", "41",
                           QUrl::fromLocalFile(pacchetto).toString(), pacchetto, "2026-12-16", "Tavoli nuovi"}));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

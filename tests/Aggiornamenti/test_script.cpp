@@ -1,4 +1,5 @@
 // The relaunch script and the exchange helper, run for real in a temporary tree.
+#include "Accanto.h"
 #include "Banco.h"
 #include "Ripristini.h"
 #include "Scambio.h"
@@ -66,7 +67,7 @@ struct AlberoScript {
         scriviFile(nuova + "/info.json", "41");
         QDir().mkpath(prec);
         scriviFile(cartella + "/installa.sh", testo);
-        QFile::copy(PROGRAMMA_SCAMBIA, cartella + "/scambia");
+        QFile::copy(QString::fromStdString(accanto(PROGRAMMA_SCAMBIA)), cartella + "/scambia");
     }
 
     // Runs the script the way the program starts it, and answers its exit status.
@@ -171,7 +172,7 @@ TEST(ScriptRiavvio, AiutanteUccisoTraLeDueRinomineRimetteLInstallazione) {
     // No exchange on this file system, and the helper dies after moving the install aside.
     AlberoScript t;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("LD_PRELOAD", SPESSORE_SCAMBIA);
+    ambiente.insert("LD_PRELOAD", QString::fromStdString(accanto(SPESSORE_SCAMBIA)));
     EXPECT_EQ(t.esegui(pidFinito(), 20000, ambiente), 0);
     EXPECT_EQ(leggiFile(t.dest + "/info.json"), "40") << "the old install is back in its place";
     EXPECT_FALSE(QFileInfo::exists(t.dest + ".vecchia"));

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "Accanto.h"
 #include "Banco.h"
 #include "Profilo.h"
 #include "SchermoX.h"
@@ -59,7 +60,7 @@ struct Programma {
         amb.insert("ALSOFT_DRIVERS", "null");
         amb.insert("QT_QPA_PLATFORM", "xcb");
         p.setProcessEnvironment(amb);
-        p.setProgram(QStringLiteral(PROGRAMMA_GIOCO));
+        p.setProgram(QString::fromStdString(accanto(PROGRAMMA_GIOCO)));
         QObject::connect(&p, &QProcess::readyReadStandardError, [this] { errori += p.readAllStandardError(); });
         p.start();
     }

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 
+#include "Accanto.h"
 #include "Banco.h"
 #include "Repertorio.h"
 
@@ -86,7 +87,7 @@ TEST(Repertorio, braniEsalaSiRipetonoSenzaGiunta) {
 
 TEST(Repertorio, scrittiEcaricatiDalMotore) {
     // The folder the build writes with `Repertorio::scrivi` and the game ships.
-    const std::filesystem::path cartella = BRONTAVIA_SUONI;
+    const std::filesystem::path cartella = accanto(BRONTAVIA_SUONI);
     Suoni::Opzioni o;
     o.cartella = cartella;
     banco::Banco b(o);

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QFile>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -16,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include "CassaPem.h"
 
 using nlohmann::json;
 
@@ -371,9 +372,8 @@ std::pair<int, json> ServerFinto::gestisci(const Richiesta& r, QByteArray*) {
 
 quint16 ServerFinto::avviaCassa() {
     if (cassa_) return cassa_->serverPort();
-    QFile f(QStringLiteral(CASSA_PEM));
-    if (!QSslSocket::supportsSsl() || !f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray pem = f.readAll();
+    if (!QSslSocket::supportsSsl()) return 0;
+    const QByteArray pem(cassaPem);
     const auto certificati = QSslCertificate::fromData(pem);
     const QSslKey chiave(pem, QSsl::Rsa);
     if (certificati.isEmpty() || chiave.isNull()) return 0;

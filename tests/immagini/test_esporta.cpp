@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include "Accanto.h"
 #include "Negozio.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(Esporta, WritesEveryPictureNoneBlank) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "nessun server X (scripts/test usa xvfb-run)";
     // The folders of the export runs: prepared pictures, cues (with the scenario's own sheet
     // of them all, "stecche.png"), tables, and the icon with the strip.
-    const QDir radice(QStringLiteral(CARTELLA_ESPORTATE));
+    const QDir radice(QString::fromStdString(accanto(CARTELLA_ESPORTATE)));
     std::map<QString, QString> dove;  // file name -> path
     for (const char* c : {"foto-immagini", "foto-stecche", "foto-tavoli", "icona-basic"})
         for (const QString& n : QDir(radice.filePath(QString::fromLatin1(c))).entryList(QDir::Files))
@@ -59,10 +60,10 @@ TEST(Esporta, WritesEveryPictureNoneBlank) {
 
 TEST(Esporta, AFolderThatCannotBeMadeFails) {
     QProcess programma;
-    programma.start(QStringLiteral(ESPORTA_IMMAGINI), {QStringLiteral("/proc/nessuna/cartella")});
+    programma.start(QString::fromStdString(accanto(ESPORTA_IMMAGINI)), {QStringLiteral("/proc/nessuna/cartella")});
     ASSERT_TRUE(programma.waitForFinished(60000));
     EXPECT_NE(programma.exitCode(), 0);
-    programma.start(QStringLiteral(ESPORTA_IMMAGINI), {});
+    programma.start(QString::fromStdString(accanto(ESPORTA_IMMAGINI)), {});
     ASSERT_TRUE(programma.waitForFinished(60000));
     EXPECT_NE(programma.exitCode(), 0);
 }

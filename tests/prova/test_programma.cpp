@@ -14,6 +14,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "Accanto.h"
 #include "Banco.h"
 #include "Esportazioni.h"
 #include "Negozio.h"
@@ -46,7 +47,7 @@ Esito esegui(const QString& scenario, const std::map<QString, QString>& variabil
     amb.insert("PV_PROVA", scenario);
     for (const auto& [k, v] : variabili) amb.insert(k, v);
     p.setProcessEnvironment(amb);
-    p.setProgram(QStringLiteral(PROGRAMMA_PROVA));
+    p.setProgram(QString::fromStdString(accanto(PROGRAMMA_PROVA)));
     // A group of its own: a stuck run is ended with everything it started.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     Esito e;

@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <cmath>
 
+#include "Accanto.h"
 #include "Disegni.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(Foto, scenaDisegnata) {
     QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
     amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     strumento.setProcessEnvironment(amb);
-    strumento.start(QStringLiteral(SCENA_FOTO), {cartella.path()});
+    strumento.start(QString::fromStdString(accanto(SCENA_FOTO)), {cartella.path()});
     ASSERT_TRUE(strumento.waitForFinished(600000));
     ASSERT_EQ(strumento.exitCode(), 0) << strumento.readAllStandardError().toStdString();
 
@@ -120,7 +121,7 @@ TEST(Foto, materialiLeggeriComeIPieni) {
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         strumenti[i].setProcessEnvironment(amb);
-        strumenti[i].start(QStringLiteral(SCENA_FOTO), argomenti[i]);
+        strumenti[i].start(QString::fromStdString(accanto(SCENA_FOTO)), argomenti[i]);
     }
     for (QProcess& strumento : strumenti) {
         ASSERT_TRUE(strumento.waitForFinished(1200000));

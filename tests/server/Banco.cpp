@@ -1,5 +1,6 @@
 #include "Banco.h"
 
+#include "Accanto.h"
 #include "Profilo.h"
 
 #include <httplib.h>
@@ -51,7 +52,7 @@ pid_t lancia(const std::vector<std::string>& argomenti, int* out, const std::str
         const int e = open(fileErrori.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (e >= 0) dup2(e, 2);
         std::vector<char*> v;
-        std::string programma = BRONTAVIA_SERVER;
+        std::string programma = accanto(BRONTAVIA_SERVER);
         v.push_back(programma.data());
         for (const auto& a : argomenti) v.push_back(const_cast<char*>(a.c_str()));
         v.push_back(nullptr);
