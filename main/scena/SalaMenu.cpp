@@ -14,7 +14,7 @@ SalaMenu::SalaMenu() : m_fermo(qEnvironmentVariableIsSet("PV_FERMO")) {
     m_orologio.start();
 }
 
-ScenaTavolo* SalaMenu::sala() const {
+ScenaTavolo* SalaMenu::sala() {
     if (m_sala) return m_sala;
     ScenaTavolo* s = ScenaTavolo::principale.data();
     if (s) {
@@ -22,7 +22,7 @@ ScenaTavolo* SalaMenu::sala() const {
         connect(s, &QObject::destroyed, this, &SalaMenu::salaChanged, Qt::UniqueConnection);
     } else {
         if (!m_propria) {
-            m_propria = new ScenaTavolo(const_cast<SalaMenu*>(this));
+            m_propria = new ScenaTavolo(this);
             Generatore casuale(8);
             m_propria->preparaPalle(Mondo::rastrelliera(casuale));
         }

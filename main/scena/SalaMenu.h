@@ -42,7 +42,7 @@ public:
     /// The scene shown. The controller's scene is borrowed, not owned: when it goes away
     /// with its application, the next read takes the scene current then (the next
     /// application's, or one of its own), and salaChanged tells the views.
-    ScenaTavolo* sala() const;
+    ScenaTavolo* sala();
     /// The pivot's turn now, in degrees (for the view).
     double giro() const { return m_giro; }
     /// The camera in the pivot's frame: at (0, 0.95, 2.35), looking at (0, −0.05, 0).
@@ -73,8 +73,8 @@ signals:
 
 private:
     SalaMenu();
-    mutable QPointer<ScenaTavolo> m_sala;
-    mutable ScenaTavolo* m_propria = nullptr;
+    QPointer<ScenaTavolo> m_sala;
+    ScenaTavolo* m_propria = nullptr;
     QElapsedTimer m_orologio;
     qint64 m_ultimo = 0;
     double m_giro;
